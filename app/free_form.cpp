@@ -68,15 +68,18 @@ std::optional<double> FreeRecord::real(std::size_t i) const {
     return parse_fixed_real(t, 0);
 }
 
-std::optional<FreeRecord> read_free(std::istream& in, std::size_t count, bool need_all, int* lines_read) {
+namespace {
+
+// One read of `count` values from the lines that `next_line` gives in turn.
+template <class NextLine>
+std::optional<FreeRecord> read_free_from(NextLine next_line, std::size_t count, bool need_all) {
     std::vector<FreeItem> items;
     std::string line;
     while (items.size() < count) {
-        if (!read_line(in, line)) {
+        if (!next_line(line)) {
             if (items.empty() || need_all) return std::nullopt;
             break;
         }
-        if (lines_read) ++*lines_read;
         bool ended = false;
         for (auto& item : split_free_items(line, ended)) items.push_back(std::move(item));
         if (ended) break;
@@ -89,6 +92,29 @@ std::optional<FreeRecord> read_free(std::istream& in, std::size_t count, bool ne
     }
     while (items.size() < count) items.push_back(FreeItem{"", true});
     return FreeRecord(std::move(items), std::move(rest));
+}
+
+}  // namespace
+
+std::optional<FreeRecord> read_free(std::istream& in, std::size_t count, bool need_all, int* lines_read) {
+    return read_free_from(
+        [&](std::string& line) {
+            if (!read_line(in, line)) return false;
+            if (lines_read) ++*lines_read;
+            return true;
+        },
+        count, need_all);
+}
+
+std::optional<FreeRecord> read_free(const std::vector<std::string>& lines, std::size_t& next, std::size_t count,
+                                    bool need_all) {
+    return read_free_from(
+        [&](std::string& line) {
+            if (next >= lines.size()) return false;
+            line = lines[next++];
+            return true;
+        },
+        count, need_all);
 }
 
 }  // namespace tolv7

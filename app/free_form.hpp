@@ -47,4 +47,9 @@ private:
 std::optional<FreeRecord> read_free(std::istream& in, std::size_t count, bool need_all = true,
                                     int* lines_read = nullptr);
 
+// The same read from lines held in memory, starting at lines[next]; `next`
+// is left after the last line taken.
+std::optional<FreeRecord> read_free(const std::vector<std::string>& lines, std::size_t& next, std::size_t count,
+                                    bool need_all = true);
+
 }  // namespace tolv7

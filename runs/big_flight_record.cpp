@@ -1,5 +1,11 @@
+// Reading city-pair flight records. The file's lines are read once; a
+// record is read from any line of them without side effects (RecordReader),
+// so that "does a record begin here" is just a reading that works, and a
+// record that cannot be read is passed over by a scan for the next line at
+// which one does.
 #include "runs/big_flight_record.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/check_log.hpp"
@@ -14,21 +20,34 @@ namespace tolv7 {
 
 namespace {
 
-enum class Read { Ok, End, Error };
+using Lines = std::vector<std::string>;
 
 constexpr char kLettersAndDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// One free-form read of `count` values from the flight file.
-Read read_values(FlightFile& f, std::size_t count, std::optional<FreeRecord>& rec) {
-    rec = read_free(f.in, count, true, &f.line);
-    return rec ? Read::Ok : Read::End;
-}
+// Name, date, origin, destination, steps, climb and descent: a record
+// without cruise steps. Fewer lines with text between two records are no
+// record.
+constexpr int kShortestRecordLines = 7;
+
+bool holds_text(const std::string& line) { return line.find_first_of(kLettersAndDigits) != std::string::npos; }
+
+bool blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 // A value that can only be a record's separator: a text holding "-" or "_"
 // that is not a number (a negative altitude is no separator).
 bool separator_text(const FreeRecord& rec, std::size_t i) {
     std::string text = trim_right(rec.text(i, 80));
     return text.find_first_of("-_") != std::string::npos && !rec.integer(i);
+}
+
+// A line that can only be a separator: its first value holds "-" or "_"
+// and is no number, or it holds something but no letter or digit ("====").
+bool separator_line(const std::string& line) {
+    if (blank(line)) return false;
+    if (!holds_text(line)) return true;
+    bool ended = false;
+    std::vector<FreeItem> items = split_free_items(line, ended);
+    return !items.empty() && separator_text(FreeRecord(std::move(items)), 0);
 }
 
 // Whether the first value after those of the read is a number: a thousands
@@ -40,49 +59,303 @@ bool number_follows(const FreeRecord& rec) {
     return false;
 }
 
-// `separator_read` is set when a failed read took in its record's separator;
-// `number_after`, when given, is set when a number follows the values read.
-Read read_ints(FlightFile& f, std::size_t count, int* out, bool* separator_read = nullptr,
-               bool* number_after = nullptr) {
-    std::optional<FreeRecord> rec;
-    if (read_values(f, count, rec) == Read::End) return Read::End;
-    for (std::size_t i = 0; i < count; ++i) {
-        auto v = rec->integer(i);
-        if (!v || *v < INT32_MIN || *v > INT32_MAX) {
-            if (separator_read)
-                for (std::size_t j = 0; j < count; ++j) *separator_read = *separator_read || separator_text(*rec, j);
-            return Read::Error;
-        }
-        out[i] = static_cast<int>(*v);
-    }
-    if (number_after) *number_after = number_follows(*rec);
-    return Read::Ok;
-}
+enum class Read { Ok, End, Error };
 
-// After an unreadable step or descent line: the lines up to and including
-// the record's separator are passed over, so the next call reads the next
-// record. End of file while passing over: false.
-bool skip_to_separator(FlightFile& f) {
-    for (;;) {
+// One reading of a record from a line, and what it found.
+struct Reading {
+    BigFlightRecord record;
+    std::size_t next = 0;            // the line after the last one taken (= lines taken)
+    std::vector<std::string> trace;  // its check-log lines, the descent's aside
+    // A line without which the run stops ("line 5: the cruise steps are not
+    // a whole number"); empty when there is none.
+    std::string stop;
+    bool dated = false;          // the date rule took the date line
+    bool descent_read = false;   // read through the descent without a fault (the date aside)
+    // After a step or descent line that cannot be read: the line after the
+    // last one the record may still hold, its separator included (0 else),
+    // and the first line of the failed read, from which the next record is
+    // looked for (a line left out makes the read take the next record's
+    // name).
+    std::size_t record_end = 0;
+    std::size_t look_from = 0;
+};
+
+// Reads one record from lines[first] on, keeping its trace lines instead of
+// writing them. A trial reading stops as soon as it knows whether a record
+// begins there.
+class RecordReader {
+public:
+    RecordReader(const Lines& lines, std::size_t first, bool trial) : lines_(lines), trial_(trial), tracing_(!trial) {
+        r_.next = first;
+    }
+
+    Reading read() && {
+        if (!name_and_date() || !airports() || !counts()) return std::move(r_);
+        // A dated record begins here whatever its steps hold: they cost it
+        // only.
+        if (trial_ && r_.dated) return std::move(r_);
+        if (steps() && descent()) after_descent();
+        return std::move(r_);
+    }
+
+private:
+    BigFlightRecord& rec() { return r_.record; }
+    std::string taken() const { return std::to_string(r_.next); }
+    void trace(const std::string& text) {
+        if (tracing_) r_.trace.push_back(text);
+    }
+
+    Read values(std::size_t count, std::optional<FreeRecord>& rec) {
+        rec = read_free(lines_, r_.next, count);
+        return rec ? Read::Ok : Read::End;
+    }
+
+    // `separator_read` is set when a failed read took in its record's
+    // separator; `number_after`, when given, is set when a number follows
+    // the values read.
+    Read ints(std::size_t count, int* out, bool* separator_read = nullptr, bool* number_after = nullptr) {
         std::optional<FreeRecord> rec;
-        if (read_values(f, 1, rec) == Read::End) return false;
-        if (separator_text(*rec, 0)) return true;
+        read_from_ = r_.next;
+        if (values(count, rec) == Read::End) return Read::End;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto v = rec->integer(i);
+            if (!v || *v < INT32_MIN || *v > INT32_MAX) {
+                if (separator_read)
+                    for (std::size_t j = 0; j < count; ++j)
+                        *separator_read = *separator_read || separator_text(*rec, j);
+                return Read::Error;
+            }
+            out[i] = static_cast<int>(*v);
+        }
+        if (number_after) *number_after = number_follows(*rec);
+        return Read::Ok;
     }
+
+    Read text(std::size_t width, std::string& out) {
+        std::optional<FreeRecord> rec;
+        if (values(1, rec) == Read::End) return Read::End;
+        out = rec->text(0, width);
+        return Read::Ok;
+    }
+
+    // A line the run cannot do without is missing or wrong: a dated record
+    // stops the run there; an undated one is no whole record.
+    bool stop(const std::string& what) {
+        if (r_.dated) r_.stop = what;
+        return false;
+    }
+
+    // The line after the last one taken is missing.
+    bool missing(const std::string& what) { return stop("line " + std::to_string(r_.next + 1) + ": " + what); }
+
+    // The end of the file inside a dated record (past its date line).
+    bool ends_inside() {
+        if (!r_.dated) return false;
+        rec().status = FlightStatus::EndOfFile;
+        rec().detail = "the file ends inside the record, at line " + taken();
+        return false;
+    }
+
+    // A step or descent line that cannot be read: `left` lines of the record
+    // (its separator included) may still follow it.
+    bool unreadable(const std::string& why, std::size_t left, bool separator_read) {
+        if (!r_.dated) return false;
+        rec().status = FlightStatus::RecordUnreadable;
+        rec().detail = "line " + taken() + " " + why;
+        r_.record_end = separator_read ? r_.next : r_.next + left;
+        r_.look_from = read_from_;
+        return false;
+    }
+
+    bool name_and_date() {
+        if (r_.next >= lines_.size()) {
+            rec().status = FlightStatus::EndOfFile;
+            return false;
+        }
+        rec().name = column_text(lines_[r_.next++], 1, 30);
+        if (r_.next >= lines_.size()) {  // a last line alone
+            rec().status = FlightStatus::EndOfFile;
+            return false;
+        }
+        std::string written_date = column_text(lines_[r_.next++], 1, 10);
+        trace(ListLine() << "READING" << rec().name);
+        trace(ListLine() << "READING DATE" << written_date);
+        rec().date = big_flight_date(written_date);
+        r_.dated = !rec().date.empty();
+        if (r_.dated) return true;
+        rec().date = written_date;
+        rec().status = FlightStatus::DateUnreadable;
+        rec().detail = "line " + taken() + " holds \"" + trim(written_date) + "\"";
+        tracing_ = false;  // the rest is read only to see whether it is whole
+        return true;
+    }
+
+    bool airports() {
+        if (text(6, rec().origin) == Read::End) return missing("the origin airport is missing");
+        rec().origin = pad_to(trim_left(rec().origin), 6);
+        trace(ListLine() << "OPORT " << rec().origin);
+        if (text(6, rec().destination) == Read::End) return missing("the destination airport is missing");
+        rec().destination = pad_to(trim_left(rec().destination), 6);
+        trace(ListLine() << "DPORT " << rec().destination);
+        return true;
+    }
+
+    // A count the record cannot be read without.
+    bool count(int* value, const std::string& what) {
+        std::size_t line = r_.next + 1;
+        Read got = ints(1, value);
+        if (got == Read::End) return missing(what + " are missing at the end of the file");
+        if (got == Read::Error) return stop("line " + std::to_string(line) + ": " + what + " are not a whole number");
+        return true;
+    }
+
+    bool counts() {
+        if (!count(&rec().steps, "the cruise steps") || !count(&rec().climb, "the climb minutes")) return false;
+        trace(ListLine() << "STEPS " << rec().steps);
+        trace(ListLine() << "CLIMB MIN " << rec().climb);
+        // A record read only to see whether it is whole holds a step count
+        // a record can have.
+        return r_.dated || (rec().steps >= 0 && rec().steps <= kMaxCruiseSteps);
+    }
+
+    // The cruise steps (altitude in feet, minutes); the tables keep the
+    // first twenty. A number after a step's two would shift its values, so
+    // its line cannot be read.
+    bool steps() {
+        for (int k = 0; k < rec().steps; ++k) {
+            int step[2] = {0, 0};
+            bool separator_read = false;
+            bool number_after = false;
+            Read got = ints(2, step, &separator_read, &number_after);
+            std::size_t left = static_cast<std::size_t>(rec().steps - 1 - k) + 2;  // steps, descent, separator
+            if (got == Read::End) return ends_inside();
+            if (got == Read::Error) return unreadable("is not a step's feet and minutes", left, separator_read);
+            if (number_after) return unreadable("holds a third number", left, false);
+            if (k < kMaxCruiseSteps) {
+                rec().step_feet[static_cast<std::size_t>(k)] = step[0];
+                rec().step_min[static_cast<std::size_t>(k)] = step[1];
+            }
+            trace(ListLine() << step[0] << step[1]);
+        }
+        return true;
+    }
+
+    bool descent() {
+        bool separator_read = false;
+        Read got = ints(1, &rec().descent, &separator_read);
+        if (got == Read::End) return ends_inside();
+        if (got == Read::Error) return unreadable("is not the descent minutes", 1, separator_read);
+        r_.descent_read = true;
+        return true;
+    }
+
+    // Cruise and total minutes of a record read whole; more steps than the
+    // tables hold, or a sum past the range of an int, make it unreadable.
+    void after_descent() {
+        if (!r_.dated) return;
+        BigFlightRecord& r = rec();
+        if (r.steps > kMaxCruiseSteps) {
+            r.status = FlightStatus::RecordUnreadable;
+            r.detail = std::to_string(r.steps) + " cruise steps, at most " + std::to_string(kMaxCruiseSteps);
+            return;
+        }
+        long long cruise = 0;
+        for (int k = 0; k < r.steps; ++k) cruise += r.step_min[static_cast<std::size_t>(k)];
+        long long total = cruise + r.climb + r.descent;
+        if (cruise > INT32_MAX || cruise < INT32_MIN || total > INT32_MAX || total < INT32_MIN) {
+            r.status = FlightStatus::RecordUnreadable;
+            r.detail = "its minutes add up to " + std::to_string(total);
+            return;
+        }
+        r.cruise = static_cast<int>(cruise);
+        r.total = static_cast<int>(total);
+    }
+
+    const Lines& lines_;
+    const bool trial_;
+    bool tracing_;  // a record read for good traces its lines, an undated one only its name and date
+    std::size_t read_from_ = 0;  // the line the last read of numbers began on
+    Reading r_;
+};
+
+// Whether a record begins at line j: a name, a date the date rule takes and
+// then every line without which the run would stop (a step or descent line
+// that cannot be read, or the end of the file, costs that record only); or
+// a name, a date the rule does not take and a whole record after it. A
+// separator such as END before a record is no name: the record it would
+// begin does not read.
+bool record_starts(const Lines& lines, std::size_t j) {
+    Reading t = RecordReader(lines, j, true).read();
+    return t.dated ? t.stop.empty() : t.descent_read;
 }
 
-Read read_text(FlightFile& f, std::size_t width, std::string& out) {
-    std::optional<FreeRecord> rec;
-    if (read_values(f, 1, rec) == Read::End) return Read::End;
-    out = rec->text(0, width);
-    return Read::Ok;
+enum class ScanEnd { RecordStart, Separator, FileEnd };
+
+struct Resume {
+    std::size_t at = 0;        // the line reading goes on from
+    std::size_t text_end = 0;  // the end of the lines passed over, a separator line not counted
+    ScanEnd end = ScanEnd::FileEnd;
+};
+
+// Where reading goes on after lines no record could be read from, looking
+// from line `from` on: at the first line that begins a record, after the
+// first separator line, or at the end of the file.
+Resume resume(const Lines& lines, std::size_t from) {
+    for (std::size_t j = from; j < lines.size(); ++j) {
+        if (separator_line(lines[j])) return {j + 1, j, ScanEnd::Separator};
+        if (record_starts(lines, j)) return {j, j, ScanEnd::RecordStart};
+    }
+    return {lines.size(), lines.size(), ScanEnd::FileEnd};
 }
 
-// Lines whose absence the run cannot survive stop it, as a file error.
-[[noreturn]] void stop_at(const FlightFile& f, const std::string& what) {
-    stop_file_error(f.name, "line " + std::to_string(f.line + 1) + ": " + what);
+// After a record read through its descent, the line in the separator's
+// place (blank lines passed over): it is the next record's name when a
+// record begins there, and the separator otherwise. Returns the separator's
+// first value (blanks when there is none) and leaves the file after it, or
+// at the next record's name.
+std::string separator_place(FlightFile& f, std::size_t from) {
+    const Lines& lines = f.lines();
+    std::size_t next = from;
+    std::optional<FreeRecord> rec = read_free(lines, next, 1);
+    if (!rec) {
+        f.line = static_cast<int>(lines.size());
+        return std::string(6, ' ');
+    }
+    std::size_t at = next - 1;  // the line that held the value
+    if (holds_text(lines[at]) && record_starts(lines, at)) {
+        f.line = static_cast<int>(at);
+        return std::string(6, ' ');
+    }
+    f.line = static_cast<int>(next);
+    return rec->text(0, 6);
+}
+
+// Lines `first` to `end` (exclusive) that hold a letter or digit, as one
+// group; nullopt when none does.
+std::optional<PassedLines> text_lines_in(const Lines& lines, std::size_t first, std::size_t end) {
+    std::optional<PassedLines> group;
+    for (std::size_t j = first; j < end; ++j) {
+        if (!holds_text(lines[j])) continue;
+        int number = static_cast<int>(j) + 1;
+        if (!group) group = PassedLines{number, number};
+        group->last = number;
+    }
+    return group;
+}
+
+int lines_with_something(const Lines& lines, std::size_t first, std::size_t end) {
+    return static_cast<int>(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                          lines.begin() + static_cast<std::ptrdiff_t>(end),
+                                          [](const std::string& line) { return !blank(line); }));
 }
 
 }  // namespace
+
+FlightFile::FlightFile(std::istream& in, std::string file_name) : name(std::move(file_name)) {
+    std::string text;
+    while (read_line(in, text)) lines_.push_back(text);
+    if (in.bad()) stop_file_error(name, "could not be read (I/O error)");
+}
 
 std::string big_flight_date(const std::string& text) {
     std::string date = trim(pad_to(text, 10));
@@ -93,203 +366,72 @@ std::string big_flight_date(const std::string& text) {
     return "";
 }
 
-namespace {
-
-// The end of the file inside a record that was begun: past a date line
-// that holds something (a last line alone, or blank lines, are no record).
-FlightStatus ends_inside(const FlightFile& f, BigFlightRecord& r) {
-    r.detail = "the file ends inside the record, at line " + std::to_string(f.line);
-    return FlightStatus::EndOfFile;
-}
-
-// The name and date lines. A date that cannot be read costs this record
-// only: the record is passed over up to its separator line.
-std::optional<FlightStatus> read_name_and_date(CheckLog& log, FlightFile& f, BigFlightRecord& r) {
-    std::string line;
-    if (!read_line(f.in, line)) return FlightStatus::EndOfFile;
-    ++f.line;
-    ++f.record;
-    f.record_line = f.line;
-    r.name = column_text(line, 1, 30);
-    f.flight = trim_right(r.name);
-    if (!read_line(f.in, line)) return FlightStatus::EndOfFile;
-    ++f.line;
-    std::string written_date = column_text(line, 1, 10);
-    log.line(ListLine() << "READING" << r.name);
-    log.line(ListLine() << "READING DATE" << written_date);
-
-    r.date = big_flight_date(written_date);
-    if (!r.date.empty()) return std::nullopt;
-    r.date = written_date;
-    const std::string why = "line " + std::to_string(f.line) + " holds \"" + trim(written_date) + "\"";
-    if (f.look_ahead) return FlightStatus::DateUnreadable;
-    bool begun = !trim(written_date).empty();
-    for (;;) {
-        std::string endstr;
-        if (read_text(f, 6, endstr) == Read::End) return begun ? ends_inside(f, r) : FlightStatus::EndOfFile;
-        begun = true;
-        if (endstr.find_first_of("-_") != std::string::npos) {
-            r.detail = why;
-            return FlightStatus::DateUnreadable;
-        }
-    }
-}
-
-void read_airports(CheckLog& log, FlightFile& f, BigFlightRecord& r) {
-    if (read_text(f, 6, r.origin) == Read::End) stop_at(f, "the origin airport is missing");
-    r.origin = pad_to(trim_left(r.origin), 6);
-    log.line(ListLine() << "OPORT " << r.origin);
-    if (read_text(f, 6, r.destination) == Read::End) stop_at(f, "the destination airport is missing");
-    r.destination = pad_to(trim_left(r.destination), 6);
-    log.line(ListLine() << "DPORT " << r.destination);
-}
-
-// A count the record cannot be read without; missing or not a whole number,
-// it stops the run.
-void read_count(FlightFile& f, int* value, const std::string& what) {
-    int line = f.line + 1;
-    Read got = read_ints(f, 1, value);
-    if (got == Read::End) stop_at(f, what + " are missing at the end of the file");
-    if (got == Read::Error)
-        stop_file_error(f.name, "line " + std::to_string(line) + ": " + what + " are not a whole number");
-}
-
-// One unreadable line costs this record only: the rest of it is passed over.
-FlightStatus unreadable(FlightFile& f, BigFlightRecord& r, bool separator_read, const std::string& why) {
-    r.detail = "line " + std::to_string(f.line) + " " + why;
-    if (f.look_ahead) return FlightStatus::RecordUnreadable;
-    if (!separator_read && !skip_to_separator(f)) return ends_inside(f, r);
-    return FlightStatus::RecordUnreadable;
-}
-
-// The cruise steps (altitude in feet, minutes); the tables keep the first
-// twenty. A number after a step's two would shift its values, so its line
-// cannot be read.
-std::optional<FlightStatus> read_steps(CheckLog& log, FlightFile& f, BigFlightRecord& r) {
-    for (int k = 0; k < r.steps; ++k) {
-        int step[2] = {0, 0};
-        bool separator_read = false;
-        bool number_after = false;
-        Read got = read_ints(f, 2, step, &separator_read, &number_after);
-        if (got == Read::End) return ends_inside(f, r);
-        if (got == Read::Error) return unreadable(f, r, separator_read, "is not a step's feet and minutes");
-        if (number_after) return unreadable(f, r, false, "holds a third number");
-        if (k < kMaxCruiseSteps) {
-            r.step_feet[static_cast<std::size_t>(k)] = step[0];
-            r.step_min[static_cast<std::size_t>(k)] = step[1];
-        }
-        log.line(ListLine() << step[0] << step[1]);
-    }
-    return std::nullopt;
-}
-
-FlightStatus read_record(CheckLog& log, FlightFile& f, BigFlightRecord& r);
-
-// Whether a record reads from the file's position on: a name, a date the
-// date rule takes, and then no line without which the run would stop (a
-// step or descent line that cannot be read, or the end of the file, would
-// cost that record only). Nothing is logged and nothing passed over.
-bool record_reads(FlightFile& f) {
-    CheckLog unkept;
-    FlightFile ahead{f.in, f.name};
-    ahead.look_ahead = true;
-    BigFlightRecord r;
-    try {
-        FlightStatus status = read_record(unkept, ahead, r);
-        return status != FlightStatus::DateUnreadable && !r.date.empty();
-    } catch (const ProgramStop&) {  // the airports, steps or climb minutes are missing or not numbers
-        return false;
-    }
-}
-
-// Whether the line just read in the separator's place (it began at `start`,
-// blank lines before it counted from line `first`) is the name line of the
-// next record, whose separator is then missing. A line without a letter or
-// a digit (a line of dashes) is always a separator. Any other line is a name
-// only when the record it would begin reads (record_reads): a separator
-// such as END before a record whose name looks like a date is then still a
-// separator, and a line mistaken for a name never makes a record that would
-// only be skipped stop the run. The file then goes back to the start of
-// that line; otherwise it stays after it.
-bool next_record_follows(FlightFile& f, std::streampos start, int first) {
-    if (!f.in.good() || start == std::streampos(-1)) return false;  // no line follows
-    std::streampos after = f.in.tellg();
-    f.in.seekg(start);
-    std::string line;
-    for (int skipped = first + 1; skipped < f.line; ++skipped) read_line(f.in, line);
-    std::streampos name_start = f.in.tellg();
-    bool follows = read_line(f.in, line) && line.find_first_of(kLettersAndDigits) != std::string::npos;
-    if (follows) {
-        f.in.seekg(name_start);
-        follows = record_reads(f);
-    }
-    f.in.clear();
-    f.in.seekg(follows ? name_start : after);
-    if (follows) --f.line;
-    return follows;
-}
-
-// The descent minutes and the separator line. A record whose separator line
-// is missing ends with its descent: at the end of the file, or where the
-// next record is read from the line in the separator's place.
-std::optional<FlightStatus> read_descent(CheckLog& log, FlightFile& f, BigFlightRecord& r) {
-    bool separator_read = false;
-    Read got = read_ints(f, 1, &r.descent, &separator_read);
-    if (got == Read::End) return ends_inside(f, r);
-    if (got == Read::Error) return unreadable(f, r, separator_read, "is not the descent minutes");
-    std::string endstr(6, ' ');
-    std::streampos start = f.in.good() ? f.in.tellg() : std::streampos(-1);
-    int first = f.line;
-    if (read_text(f, 6, endstr) == Read::Ok && !f.look_ahead && next_record_follows(f, start, first))
-        endstr = std::string(6, ' ');
-    log.line(ListLine() << r.descent << endstr);
-    return std::nullopt;
-}
-
-// Cruise and total minutes; a sum past the range of an int makes the
-// record unreadable.
-FlightStatus sum_minutes(BigFlightRecord& r) {
-    long long cruise = 0;
-    for (int k = 0; k < r.steps; ++k) cruise += r.step_min[static_cast<std::size_t>(k)];
-    long long total = cruise + r.climb + r.descent;
-    if (cruise > INT32_MAX || cruise < INT32_MIN || total > INT32_MAX || total < INT32_MIN) {
-        r.detail = "its minutes add up to " + std::to_string(total);
-        return FlightStatus::RecordUnreadable;
-    }
-    r.cruise = static_cast<int>(cruise);
-    r.total = static_cast<int>(total);
-    return FlightStatus::Computed;
-}
-
-// One record into r; the status the reader leaves with.
-FlightStatus read_record(CheckLog& log, FlightFile& f, BigFlightRecord& r) {
-    if (auto status = read_name_and_date(log, f, r)) return *status;
-    read_airports(log, f, r);
-    read_count(f, &r.steps, "the cruise steps");
-    read_count(f, &r.climb, "the climb minutes");
-    log.line(ListLine() << "STEPS " << r.steps);
-    log.line(ListLine() << "CLIMB MIN " << r.climb);
-    if (auto status = read_steps(log, f, r)) return *status;
-    if (auto status = read_descent(log, f, r)) return *status;
-    if (r.steps > kMaxCruiseSteps) {  // the step tables hold twenty steps
-        r.detail = std::to_string(r.steps) + " cruise steps, at most " + std::to_string(kMaxCruiseSteps);
-        return FlightStatus::RecordUnreadable;
-    }
-    return sum_minutes(r);
-}
-
-}  // namespace
-
 std::string flight_item(const FlightFile& file, const BigFlightRecord& r) {
     return "flight " + std::to_string(file.record) + " \"" + trim(r.name) + "\" at line " +
            std::to_string(file.record_line);
 }
 
+std::string passed_item(const PassedLines& lines) {
+    if (lines.first == lines.last) return "line " + std::to_string(lines.first);
+    return "lines " + std::to_string(lines.first) + "-" + std::to_string(lines.last);
+}
+
 BigFlightRecord rdbigflt(const RunContext& p, FlightFile& f) {
-    BigFlightRecord r;
-    r.status = read_record(p.log, f, r);
-    p.log.line(ListLine() << "EXITING RDBIGFLT, BAD=" << static_cast<int>(r.status));
-    return r;
+    const Lines& lines = f.lines();
+    std::vector<PassedLines> passed;
+    auto finish = [&](BigFlightRecord r) {
+        r.passed_over = std::move(passed);
+        p.log.line(ListLine() << "EXITING RDBIGFLT, BAD=" << static_cast<int>(r.status));
+        return r;
+    };
+
+    // Lines that begin no record: a few lines of text before the next
+    // record are passed over; more (or those that run to a separator or the
+    // end of the file) are a record whose date cannot be read.
+    std::optional<Resume> undated;
+    for (;;) {
+        auto i = static_cast<std::size_t>(f.line);
+        if (i >= lines.size()) {
+            BigFlightRecord end;
+            end.status = FlightStatus::EndOfFile;
+            return finish(end);
+        }
+        Reading t = RecordReader(lines, i, true).read();
+        if (t.dated || t.descent_read) break;
+        Resume scan = resume(lines, i + 1);
+        int content = lines_with_something(lines, i, scan.text_end);
+        bool record = content >= kShortestRecordLines || (content > 1 && scan.end != ScanEnd::RecordStart);
+        if (record) {
+            undated = scan;
+            break;
+        }
+        if (auto group = text_lines_in(lines, i, scan.text_end)) passed.push_back(*group);
+        f.line = static_cast<int>(scan.at);
+    }
+
+    auto first = static_cast<std::size_t>(f.line);
+    ++f.record;
+    f.record_line = f.line + 1;
+    Reading t = RecordReader(lines, first, false).read();
+    BigFlightRecord& r = t.record;
+    f.flight = trim_right(r.name);
+    for (const std::string& line : t.trace) p.log.line(line);
+    if (!t.stop.empty()) stop_file_error(f.name, t.stop);
+    f.line = static_cast<int>(t.next);
+
+    if (undated) {
+        f.line = static_cast<int>(undated->at);
+    } else if (t.record_end != 0) {
+        // A step or descent line that cannot be read: the record ends where
+        // the next one begins, after a separator line or with the lines it
+        // may still hold, whichever comes first.
+        Resume scan = resume(lines, t.look_from);
+        f.line = static_cast<int>(std::min(scan.at, std::max(t.next, t.record_end)));
+    } else if (t.descent_read) {
+        std::string separator = separator_place(f, t.next);
+        if (t.dated) p.log.line(ListLine() << r.descent << separator);
+    }
+    return finish(std::move(r));
 }
 
 }  // namespace tolv7

@@ -3,6 +3,7 @@
 #include <array>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "runs/flight_status.hpp"
 
@@ -11,6 +12,16 @@ namespace tolv7 {
 struct RunContext;
 
 inline constexpr int kMaxCruiseSteps = 20;
+
+// Lines of a flight file, numbered from 1, that belong to no record: text
+// between records that cannot begin one.
+struct PassedLines {
+    int first = 0;
+    int last = 0;
+};
+
+// What the console and the run's summary call lines passed over.
+inline constexpr char kNotARecord[] = "NOT PART OF A FLIGHT RECORD";
 
 struct BigFlightRecord {
     std::string name;         // 30 characters
@@ -24,27 +35,35 @@ struct BigFlightRecord {
     int descent = 0;
     int cruise = 0;
     int total = 0;
-    // Computed (read); DateUnreadable (skipped to its separator);
-    // RecordUnreadable (an unreadable step or descent line, a step line with
-    // a number after its two, skipped to its separator, or more steps than
-    // the tables hold); EndOfFile.
+    // Computed (read); DateUnreadable; RecordUnreadable (an unreadable step
+    // or descent line, a step line with a number after its two, more steps
+    // than the tables hold); EndOfFile (the end of the file, or a record cut
+    // short by it).
     FlightStatus status = FlightStatus::Computed;
     // Why a record was not read, in a few lower-case words naming its line
     // ("line 23 holds a third number"); empty when it was.
     std::string detail;
+    // The lines passed over before this record (or before the end of the
+    // file), in file order.
+    std::vector<PassedLines> passed_over;
 };
 
-// An open flight file with the number of the last line read, for messages.
-struct FlightFile {
-    std::istream& in;
+// A city-pair flight file: its lines, read once, and where the reader
+// stands in them.
+class FlightFile {
+public:
+    // Takes every line of `in`; a read error stops the run (status 2).
+    FlightFile(std::istream& in, std::string name);
+    const std::vector<std::string>& lines() const { return lines_; }
+
     std::string name;
-    int line = 0;
+    int line = 0;             // lines taken so far: the number of the last line read
     std::string flight = "";  // the name line of the record being read
     int record = 0;           // records begun, the one being read included
     int record_line = 0;      // the line the record being read begins on
-    // Set on the reading that looks ahead at the lines after a record
-    // without its separator: it passes nothing over and looks no further.
-    bool look_ahead = false;
+
+private:
+    std::vector<std::string> lines_;
 };
 
 // The date rule of line 2: "MM/YYYY" and "YYYY/MM" become "YYYY/MM/00",
@@ -54,9 +73,16 @@ std::string big_flight_date(const std::string& text);
 // The record last read as messages name it: flight 4 "LHR-CDG" at line 20.
 std::string flight_item(const FlightFile& file, const BigFlightRecord& r);
 
-// Reads the next record, writing its trace lines to the check log. The
-// separator line may be left out: the record then ends with its descent, at
-// the end of the file or where the next record begins.
+// Lines passed over as messages name them: "line 19", "lines 19-22".
+std::string passed_item(const PassedLines& lines);
+
+// Reads the next record, writing its trace lines to the check log. A record
+// that cannot be read costs itself only: it ends where the next record
+// begins (a line at which a whole record reads) or after a separator line,
+// whichever comes first. The separator line may be left out: a record read
+// to its descent then ends there, at the end of the file or where the next
+// record begins. Text between records that cannot be one is passed over
+// and listed with the record after it.
 BigFlightRecord rdbigflt(const RunContext& p, FlightFile& file);
 
 }  // namespace tolv7

@@ -48,6 +48,8 @@ void run_big_file(const RunContext& p, const FlightOptions& o, const std::string
         } catch (const ProgramStop& stop) {
             rethrow_naming(stop, flights.name + ", flight \"" + flights.flight + "\"");
         }
+        for (const PassedLines& lines : f.record.passed_over)
+            p.con.line(tally.passed_over(passed_item(lines), kNotARecord));
         if (f.status == FlightStatus::Computed) {
             tally.computed();
             put(out, big_result_line(f.record, f.dose, o.particle, o.quantity));

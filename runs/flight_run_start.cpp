@@ -108,9 +108,8 @@ FlightRunStart start_flight_run(const RunContext& p, const std::string& type) {
 
 std::ifstream open_flight_file(const RunContext& p, const std::string& filename, int number, int count) {
     std::string name = trim_right(filename);
-    // Opened in binary: a position taken while reading is then one to which
-    // the reader can go back whatever the line ends (read_line still drops a
-    // trailing \r).
+    // Opened in binary, so that every system reads the same bytes: read_line
+    // ends a line at LF, CR LF or a lone CR.
     std::ifstream in = open_existing(name, std::ios::binary);
     p.con.line(ListLine() << "Processing " << pad_to(filename, 30) << ":" << number << " OF " << count << "FILES");
     return in;

@@ -67,9 +67,8 @@ FlightRunStart run_counted_files(const RunContext& p, const std::string& type, c
 // run_counted_files with the noun "files"; every file run counts as computed.
 FlightRunStart run_listed_files(const RunContext& p, const std::string& type, const FlightFileRun& run_file);
 
-// Opens input file `number` of `count` (it must exist; binary, so that the
-// record reader can go back to a position it took) and shows the
-// "Processing" line.
+// Opens input file `number` of `count` (it must exist; binary, so that
+// every system reads its line ends alike) and shows the "Processing" line.
 std::ifstream open_flight_file(const RunContext& p, const std::string& filename, int number, int count);
 
 // The result file of an input file with the extension; nullopt, with a

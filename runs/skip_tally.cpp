@@ -1,5 +1,7 @@
 #include "runs/skip_tally.hpp"
 
+#include <algorithm>
+
 namespace tolv7 {
 
 namespace {
@@ -20,9 +22,15 @@ std::string SkipGroup::skipped(const std::string& item, const std::string& reaso
     return skipped_line(skipped_.back());
 }
 
+std::string SkipGroup::passed_over(const std::string& what, const std::string& reason) {
+    skipped_.push_back({what, reason, false});
+    return skipped_line(skipped_.back());
+}
+
 std::string SkipGroup::summary() const {
     if (skipped_.empty()) return "";
-    std::string text = std::to_string(skipped_.size()) + " of " + std::to_string(items_) + " " +
+    auto items_skipped = std::count_if(skipped_.begin(), skipped_.end(), [](const SkippedItem& s) { return s.counted; });
+    std::string text = std::to_string(items_skipped) + " of " + std::to_string(items_) + " " +
                        counted(noun_, items_) + " skipped in " + input_ + ":";
     std::size_t listed = std::min(skipped_.size(), SkipTally::kListed);
     for (std::size_t i = 0; i < listed; ++i)

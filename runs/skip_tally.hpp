@@ -13,6 +13,7 @@ namespace tolv7 {
 struct SkippedItem {
     std::string item;    // which one: "flight 4 \"LHR-CDG\" at line 20", "line 12", "A B.BIG"
     std::string reason;  // why: "CANNOT READ ALTS", "ALTITUDE 500000 FT IS ABOVE 353866 FT"
+    bool counted = true;  // an item of the group; input that is no item at all is named only
 };
 
 class SkipGroup {
@@ -23,6 +24,9 @@ public:
     void computed() { ++items_; }
     // One more item, left out. Returns the console line that names it.
     std::string skipped(const std::string& item, const std::string& reason);
+    // Input passed over that is no item (lines between two flight records
+    // that cannot be one): named like a skipped item, not counted.
+    std::string passed_over(const std::string& what, const std::string& reason);
 
     const std::string& input() const { return input_; }
     int items() const { return items_; }

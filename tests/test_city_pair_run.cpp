@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -251,16 +253,19 @@ protected:
         start_up(*tp);
     }
     BigFlightDose fly(const std::string& run_date = "0000/00/00", int takeoff = 0) {
-        return big_flt_dose(*tp, file, run_date, takeoff, 38, 2);
+        return big_flt_dose(*tp, *file, run_date, takeoff, 38, 2);
     }
     TreeWorkdir wd{even_rate_tree()};
     TestProgram tp;
-    std::istringstream in;
-    FlightFile file{in, "FLIGHTS.BIG"};
+    void open(const std::string& text) {
+        std::istringstream in(text);
+        file.emplace(in, "FLIGHTS.BIG");
+    }
+    std::optional<FlightFile> file;
 };
 
 TEST_F(CityPairFlights, RecordsThatCannotBeFlownAreSkippedWithTheirStatus) {
-    in.str(big_record("NO STEPS", "2019/06/15", "ZZHA", "ZZHB", 10, {}, 10) +
+    open(big_record("NO STEPS", "2019/06/15", "ZZHA", "ZZHB", 10, {}, 10) +
            big_record("BACKWARDS", "2019/06/15", "ZZHA", "ZZHB", 10, {{35000, 30}, {37000, -5}}, 10) +
            big_record("STANDING", "2019/06/15", "ZZHA", "ZZHB", 0, {{35000, 0}}, 0) +
            big_record("NOWHERE", "2019/06/15", "ZZXX", "ZZHB", 10, {{35000, 30}}, 10) +
@@ -300,7 +305,7 @@ TEST_F(CityPairFlights, RecordsThatCannotBeFlownAreSkippedWithTheirStatus) {
 // airport's as a bad airport, each with a check-log line; the next flight
 // is computed.
 TEST_F(CityPairFlights, AltitudesAboveTheHighestSkipTheirFlight) {
-    in.str(big_record("THIN AIR", "2019/06/15", "ZZHA", "ZZHB", 10, {{35000, 10}, {360000, 10}}, 10) +
+    open(big_record("THIN AIR", "2019/06/15", "ZZHA", "ZZHB", 10, {{35000, 10}, {360000, 10}}, 10) +
            big_record("SPACE", "2019/06/15", "ZZHA", "ZZHB", 10, {{500000, 10}}, 10) +
            big_record("GOOD", "2019/06/15", "ZZHA", "ZZHB", 10, {{35000, 30}}, 10));
     const double highest = altitude_bounds(*tp).highest;
@@ -341,8 +346,7 @@ TEST_F(CityPairFlights, AltitudesAboveTheHighestSkipTheirFlight) {
     for (const Case& c : {Case{"ZZHA", "ZZHB", FlightStatus::UnknownOrigin},
                           Case{"EHAM", "ZZHA", FlightStatus::UnknownDestination}}) {
         SCOPED_TRACE(c.to);
-        in.clear();
-        in.str(big_record("HIGH PORT", "2019/06/15", c.from, c.to, 10, {{0, 30}}, 10));
+        open(big_record("HIGH PORT", "2019/06/15", c.from, c.to, 10, {{0, 30}}, 10));
         BigFlightDose f = fly();
         EXPECT_EQ(f.status, c.status);
         EXPECT_EQ(f.detail, "ZZHA at 35000 ft is above the depth table's highest, " +
@@ -356,7 +360,7 @@ TEST_F(CityPairFlights, AltitudesAboveTheHighestSkipTheirFlight) {
 
 TEST_F(CityPairFlights, EqualRatesGiveRateTimesMinutes) {
     // climb 10, cruise 40 (four blocks of nine and four single minutes), descent 12
-    in.str(big_record("EVEN", "2019/06/15", "ZZHA", "ZZHB", 10, {{35000, 25}, {35000, 15}}, 12));
+    open(big_record("EVEN", "2019/06/15", "ZZHA", "ZZHB", 10, {{35000, 25}, {35000, 15}}, 12));
     BigFlightDose f = fly();
     ASSERT_EQ(f.status, FlightStatus::Computed);
     double lon = 9.0;
@@ -373,7 +377,7 @@ TEST_F(CityPairFlights, EqualRatesGiveRateTimesMinutes) {
 }
 
 TEST_F(CityPairFlights, RunDateAndTakeOffTimeReplaceTheRecordDate) {
-    in.str(big_record("TIMED", "2001/01/01", "ZZHA", "ZZHB", 10, {{35000, 20}}, 10));
+    open(big_record("TIMED", "2001/01/01", "ZZHA", "ZZHB", 10, {{35000, 20}}, 10));
     ASSERT_EQ(fly("2019/06/15", 1230).status, FlightStatus::Computed);
     auto lines = check_log_lines(tp);
     auto title = std::find(lines.begin(), lines.end(), " STEP, LAT, LON, ALT, DOSERATE, TIME, CUMDOSE");
@@ -595,40 +599,52 @@ TEST_F(CityPairProgram, EveryKindOfRecord) {
 
 // The flights a run leaves out are named, on the console as they are
 // skipped and on standard error at the end, and the run ends with status 4;
-// the result files keep their skip lines.
+// the result files keep their skip lines. Whatever the separators, the
+// flight with a typo costs itself only, and a line of text between two
+// records is named but counts as no flight.
 TEST_F(CityPairProgram, SkippedFlightsAreNamedAndTheRunEndsWithStatusFour) {
     write_high_airports();
     write_file("DEFAULT.INP", "2019/06/15\n   0\n   0\n   2\nFLIGHTS.BIG\n");
     std::string comma = big_record("COMMA", "2019/06/15", "ZZHA", "ZZHB", 12, {{36000, 430}}, 14);
     comma.replace(comma.find("36000"), 5, "36,000");
-    write_file("FLIGHTS.BIG", big_record("FIRST", "2019/06/15", "ZZHA", "ZZHB", 12, {{35000, 20}}, 14) + comma +
-                                  big_record("DEEP", "2019/06/15", "ZZHA", "ZZHB", 12, {{-5000, 20}}, 14) +
-                                  big_record(" NOWHERE ", "2019/06/15", "ZZHA", "ZZXX", 12, {{35000, 20}}, 14) +
-                                  big_record("LAST", "2019/06/15", "ZZHA", "ZZHB", 12, {{35000, 20}}, 14));
-    std::string console;
-    ASSERT_EQ(run_executable(wd.path(), "", &console), kExitSkipped) << console;
-    auto out = read_lines("FLIGHTS.OUT");
-    ASSERT_EQ(out.size(), 9u);
-    EXPECT_EQ(out[3].substr(0, 30), pad_to("FIRST", 30));
-    EXPECT_EQ(std::vector<std::string>(out.begin() + 4, out.begin() + 7),
-              (std::vector<std::string>{"  CANNOT READ ALTS...SKIPPING THIS FLIGHT    ",
-                                        "  BAD PROFILE DATA...SKIPPING THIS FLIGHT    ",
-                                        "  BAD DESTINATION PORT...SKIPPING THIS FLIGHT"}));
-    EXPECT_EQ(out[7].substr(0, 30), pad_to("LAST", 30));
+    std::string flights = big_record("FIRST", "2019/06/15", "ZZHA", "ZZHB", 12, {{35000, 20}}, 14) + comma +
+                          "CREW CHANGE\n" + big_record("DEEP", "2019/06/15", "ZZHA", "ZZHB", 12, {{-5000, 20}}, 14) +
+                          big_record(" NOWHERE ", "2019/06/15", "ZZHA", "ZZXX", 12, {{35000, 20}}, 14) +
+                          big_record("LAST", "2019/06/15", "ZZHA", "ZZHB", 12, {{35000, 20}}, 14);
     const std::string skips[] = {
         R"(flight 2 "COMMA" at line 10: CANNOT READ ALTS: line 16 holds a third number)",
-        R"(flight 3 "DEEP" at line 19: BAD PROFILE DATA: step 1 at -5000 ft is below -1500 ft)",
-        R"(flight 4 "NOWHERE" at line 28: BAD DESTINATION PORT: ZZXX is not in the airport files)",
+        R"(line 19: NOT PART OF A FLIGHT RECORD)",
+        R"(flight 3 "DEEP" at line 20: BAD PROFILE DATA: step 1 at -5000 ft is below -1500 ft)",
+        R"(flight 4 "NOWHERE" at line 29: BAD DESTINATION PORT: ZZXX is not in the airport files)",
     };
-    for (const std::string& skip : skips) EXPECT_EQ(occurrences(console, "\n SKIPPED " + skip + "\n"), 1) << console;
     auto at = [](const std::string& skip) {
         std::size_t colon = skip.find(": ");
         return skip.substr(0, colon) + " (" + skip.substr(colon + 2) + ")";
     };
-    EXPECT_NE(console.find("\ntolv7: 3 of 5 flights skipped in FLIGHTS.BIG: " + at(skips[0]) + ", " + at(skips[1]) +
-                           ", " + at(skips[2]) + "\n"),
-              std::string::npos)
-        << console;
+    for (const char* separator : {"--------", "END", "===="}) {
+        SCOPED_TRACE(separator);
+        std::string text = flights;
+        for (std::size_t at = text.find("--------"); at != std::string::npos;
+             at = text.find("--------", at + std::strlen(separator)))
+            text.replace(at, 8, separator);
+        write_file("FLIGHTS.BIG", text);
+        std::string console;
+        ASSERT_EQ(run_executable(wd.path(), "", &console), kExitSkipped) << console;
+        auto out = read_lines("FLIGHTS.OUT");
+        ASSERT_EQ(out.size(), 9u);
+        EXPECT_EQ(out[3].substr(0, 30), pad_to("FIRST", 30));
+        EXPECT_EQ(std::vector<std::string>(out.begin() + 4, out.begin() + 7),
+                  (std::vector<std::string>{"  CANNOT READ ALTS...SKIPPING THIS FLIGHT    ",
+                                            "  BAD PROFILE DATA...SKIPPING THIS FLIGHT    ",
+                                            "  BAD DESTINATION PORT...SKIPPING THIS FLIGHT"}));
+        EXPECT_EQ(out[7].substr(0, 30), pad_to("LAST", 30));
+        for (const std::string& skip : skips)
+            EXPECT_EQ(occurrences(console, "\n SKIPPED " + skip + "\n"), 1) << console;
+        EXPECT_NE(console.find("\ntolv7: 3 of 5 flights skipped in FLIGHTS.BIG: " + at(skips[0]) + ", " + at(skips[1]) +
+                               ", " + at(skips[2]) + ", " + at(skips[3]) + "\n"),
+                  std::string::npos)
+            << console;
+    }
 }
 
 // A flight file named -n.BIG beside FLIGHTS.BIG: *.BIG runs both, each into

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "app/file_picker.hpp"
 #include "app/program_stop.hpp"
@@ -22,8 +24,11 @@ namespace {
 
 class BigRecord : public ::testing::Test {
 protected:
-    BigFlightRecord next() { return rdbigflt(*tp, file); }
-    void open(const std::string& text) { in.str(text); }
+    BigFlightRecord next() { return rdbigflt(*tp, *file); }
+    void open(const std::string& text) {
+        std::istringstream in(text);
+        file.emplace(in, "FLIGHTS.BIG");
+    }
     std::vector<std::string> log() {
         tp.log.open((dir.path() / "log").string());
         tp.log.flush();
@@ -31,8 +36,7 @@ protected:
     }
     TempDir dir;
     TestProgram tp;
-    std::istringstream in;
-    FlightFile file{in, "FLIGHTS.BIG"};
+    std::optional<FlightFile> file;
 };
 
 TEST_F(BigRecord, ReadsAGoodRecordAndItsTotals) {
@@ -100,72 +104,79 @@ TEST_F(BigRecord, MoreThanTwentyStepsAreReadToTheEndAndRefused) {
     EXPECT_EQ(twenty.cruise, 200);
 }
 
+// Whatever the separator, or with none, the record after a broken one is
+// read: the skip ends at the first line where a whole record reads, or
+// after a separator line.
 TEST_F(BigRecord, UnreadableStepOrDescentCostsThatRecordOnly) {
     const std::string good = "B\n2019/06/15\nEGLL\nLFPG\n1\n15\n-500 15\n25\n----\n";
     const std::pair<const char*, const char*> cases[] = {
-        {"A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 ten\n10\n----\n", "line 7 is not a step's feet and minutes"},
-        {"A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 10\nten\n----\n", "line 8 is not the descent minutes"},
-        // two steps announced, one given: the separator ends the bad read
-        {"A\n2019/06/15\nEGLL\nKJFK\n2\n10\n35000 10\n10\n----\n", "line 9 is not a step's feet and minutes"},
-        {"A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 10\n------\n", "line 8 is not the descent minutes"},
+        {"A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 ten\n10\n#", "line 7 is not a step's feet and minutes"},
+        {"A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 10\nten\n#", "line 8 is not the descent minutes"},
+        // two steps announced, one given: the read of the second takes the
+        // separator, or the next record's name
+        {"A\n2019/06/15\nEGLL\nKJFK\n2\n10\n35000 10\n10\n#", "line 9 is not a step's feet and minutes"},
+        // the descent left out
+        {"A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 10\n#", "line 8 is not the descent minutes"},
         // A number after the two would shift them: a thousands comma reads
         // as 36 ft for 0 minutes, then 430.
-        {"A\n2019/06/15\nEGLL\nKJFK\n1\n430\n36,000 430\n25\n----\n", "line 7 holds a third number"},
-        {"A\n2019/06/15\nEGLL\nKJFK\n2\n10\n35000 10\n37000\n20 5\n10\n----\n", "line 9 holds a third number"},
+        {"A\n2019/06/15\nEGLL\nKJFK\n1\n430\n36,000 430\n25\n#", "line 7 holds a third number"},
+        {"A\n2019/06/15\nEGLL\nKJFK\n2\n10\n35000 10\n37000\n20 5\n10\n#", "line 9 holds a third number"},
     };
-    for (const auto& [bad, detail] : cases) {
-        SCOPED_TRACE(bad);
-        in.clear();
-        open(bad + good);
-        file.line = 0;
-        BigFlightRecord a = next();
-        EXPECT_EQ(a.status, FlightStatus::RecordUnreadable);
-        EXPECT_EQ(a.detail, detail);
-        BigFlightRecord b = next();
-        EXPECT_EQ(b.status, FlightStatus::Computed);
-        EXPECT_EQ(trim_right(b.name), "B");
-        EXPECT_EQ(b.step_feet[0], -500);  // a negative altitude is no separator
-        EXPECT_EQ(next().status, FlightStatus::EndOfFile);
-    }
-    // A cut last record still ends the file.
-    in.clear();
+    for (const char* separator : {"------\n", "END\n", "====\n", "*****\n", ""})
+        for (const auto& [bad, detail] : cases) {
+            std::string text = bad;
+            text.replace(text.find('#'), 1, separator);
+            SCOPED_TRACE(text);
+            open(text + good);
+            BigFlightRecord a = next();
+            EXPECT_EQ(a.status, FlightStatus::RecordUnreadable);
+            EXPECT_EQ(a.detail, detail);
+            BigFlightRecord b = next();
+            EXPECT_EQ(b.status, FlightStatus::Computed);
+            EXPECT_EQ(trim_right(b.name), "B");
+            EXPECT_EQ(b.step_feet[0], -500);  // a negative altitude is no separator
+            EXPECT_TRUE(b.passed_over.empty());
+            EXPECT_EQ(next().status, FlightStatus::EndOfFile);
+        }
+    // A last record cut short by the end of the file keeps its own reason.
     open("A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 ten\n10\n");
+    BigFlightRecord cut = next();
+    EXPECT_EQ(cut.status, FlightStatus::RecordUnreadable);
+    EXPECT_EQ(cut.detail, "line 7 is not a step's feet and minutes");
     EXPECT_EQ(next().status, FlightStatus::EndOfFile);
 }
 
-// A record cut short by the end of the file says where; a last line alone,
-// or blank lines, are no record.
+// A record cut short by the end of the file says where; a last line alone
+// is passed over, blank lines are nothing.
 TEST_F(BigRecord, EndOfFileInsideARecord) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"A\n2019/06/15\nEGLL\nKJFK\n2\n10\n35000 10\n", "the file ends inside the record, at line 7"},
-        {"A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 10\n", "the file ends inside the record, at line 7"},
-        {"A\nbad date\nEGLL\n", "the file ends inside the record, at line 3"},
-        {"A\n", ""},
-        {"END\n\n\n", ""},
+    const std::tuple<const char*, FlightStatus, const char*, const char*> cases[] = {
+        {"A\n2019/06/15\nEGLL\nKJFK\n2\n10\n35000 10\n", FlightStatus::EndOfFile,
+         "the file ends inside the record, at line 7", ""},
+        {"A\n2019/06/15\nEGLL\nKJFK\n1\n10\n35000 10\n", FlightStatus::EndOfFile,
+         "the file ends inside the record, at line 7", ""},
+        {"A\nbad date\nEGLL\n", FlightStatus::DateUnreadable, "line 2 holds \"bad date\"", ""},
+        {"A\n", FlightStatus::EndOfFile, "", "line 1"},
+        {"END\n\n\n", FlightStatus::EndOfFile, "", "line 1"},
+        {"\n\n", FlightStatus::EndOfFile, "", ""},
     };
-    for (const auto& [text, detail] : cases) {
+    for (const auto& [text, status, detail, passed] : cases) {
         SCOPED_TRACE(text);
-        in.clear();
         open(text);
-        file.line = 0;
         BigFlightRecord r = next();
-        EXPECT_EQ(r.status, FlightStatus::EndOfFile);
+        EXPECT_EQ(r.status, status);
         EXPECT_EQ(r.detail, detail);
+        EXPECT_EQ(r.passed_over.empty() ? "" : passed_item(r.passed_over[0]), passed);
     }
 }
 
 TEST_F(BigRecord, MissingAirportOrStepCountStopsTheRun) {
     open("A\n2019/06/15\nEGLL\n");
     EXPECT_EQ(stop_status([&] { next(); }), kExitFileError);
-    in.clear();
-    file.line = 0;
     open("A\n2019/06/15\nEGLL\nKJFK\nx\n");
     std::string message;
     EXPECT_EQ(stop_status([&] { next(); }, &message), kExitFileError);
     EXPECT_EQ(message, "FLIGHTS.BIG: line 5: the cruise steps are not a whole number");
     // A line that is missing is reported as missing.
-    in.clear();
-    file.line = 0;
     open("A\n2019/06/15\nEGLL\nKJFK\n1\n");
     EXPECT_EQ(stop_status([&] { next(); }, &message), kExitFileError);
     EXPECT_EQ(message, "FLIGHTS.BIG: line 6: the climb minutes are missing at the end of the file");
@@ -176,10 +187,16 @@ std::string one_step(const std::string& name, const std::string& date, const std
     return name + "\n" + date + "\nEGLL\nKJFK\n1\n10\n35000 10\n10\n" + (separator.empty() ? "" : separator + "\n");
 }
 
+struct RecordSeen {
+    FlightStatus status;
+    std::string name;
+    std::string passed = "";  // the lines passed over before it
+};
+
 struct SeparatorCase {
     const char* what;
     std::string text;
-    std::vector<std::pair<FlightStatus, std::string>> records;  // status, name
+    std::vector<RecordSeen> records;
 };
 
 TEST_F(BigRecord, RecordWithoutItsSeparatorIsFollowedByTheNextOne) {
@@ -202,12 +219,21 @@ TEST_F(BigRecord, RecordWithoutItsSeparatorIsFollowedByTheNextOne) {
         {"a text separator before a name written as a date",
          one_step("A", "2019/06/15", "NEXT") + one_step("06/2019", "2019/06/15", "NEXT"),
          {{Computed, "A"}, {Computed, "06/2019"}, {EndOfFile, ""}}},
-        // Without a date after it the line is taken as the separator: the
-        // broken record costs itself only, never more records than the file
-        // holds.
+        // A name with a date the rule does not take begins a record when
+        // the whole record after it reads.
         {"a missing separator before a record whose date cannot be read",
          one_step("A", "2019/06/15", "") + one_step("B", "2019-06-15", "----") + one_step("C", "2019/06/15", "----"),
-         {{Computed, "A"}, {DateUnreadable, "2019-06-15"}, {Computed, "C"}, {EndOfFile, ""}}},
+         {{Computed, "A"}, {DateUnreadable, "B"}, {Computed, "C"}, {EndOfFile, ""}}},
+        // Fewer lines than a record has, before the next record: no record,
+        // passed over and named.
+        {"text between records",
+         one_step("A", "2019/06/15", "----") + "NOTE: crew change\n" + one_step("B", "2019/06/15", "----") +
+             "NOTE 1\n\nNOTE 2\n" + one_step("C", "2019/06/15", "END") + "END\n" + one_step("D", "2019/06/15", ""),
+         {{Computed, "A"}, {Computed, "B", "line 10"}, {Computed, "C", "lines 20-22"}, {Computed, "D", "line 32"},
+          {EndOfFile, ""}}},
+        {"text after a broken record's separator",
+         "A\n2019/06/15\nEGLL\nKJFK\n1\n10\n36,000 430\n10\nEND\nNOTE\n" + one_step("B", "2019/06/15", ""),
+         {{RecordUnreadable, "A"}, {Computed, "B", "line 10"}, {EndOfFile, ""}}},
         {"a last record without its separator is read to the end of the file",
          one_step("A", "2019/06/15", "----") + one_step("B", "2019/06/15", ""),
          {{Computed, "A"}, {Computed, "B"}, {EndOfFile, ""}}},
@@ -227,20 +253,20 @@ TEST_F(BigRecord, RecordWithoutItsSeparatorIsFollowedByTheNextOne) {
     };
     for (const SeparatorCase& c : cases) {
         SCOPED_TRACE(c.what);
-        in.clear();
         open(c.text);
-        file.line = 0;
-        for (const auto& [status, name] : c.records) {
+        for (const RecordSeen& seen : c.records) {
             BigFlightRecord r = next();
-            EXPECT_EQ(r.status, status);
-            EXPECT_EQ(trim_right(r.name), name);
+            EXPECT_EQ(r.status, seen.status);
+            EXPECT_EQ(trim_right(r.name), seen.name);
+            std::string passed;
+            for (const PassedLines& lines : r.passed_over) passed += (passed.empty() ? "" : ", ") + passed_item(lines);
+            EXPECT_EQ(passed, seen.passed);
         }
     }
 }
 
 // Read from files with Windows and CR-only line ends (one beginning with a
-// byte-order mark), opened as the runs open their input files: the reader
-// goes back to the name line by its position.
+// byte-order mark), opened as the runs open their input files.
 TEST_F(BigRecord, MissingSeparatorInAFileWithWindowsOrCarriageReturnLineEnds) {
     ScopedCwd cwd(dir.path());
     std::string text = one_step("A", "2019/06/15", "") + one_step("B", "2019/06/16", "") + one_step("C", "05/2019", "--");
