@@ -601,7 +601,8 @@ TEST_F(CityPairProgram, EveryKindOfRecord) {
 // skipped and on standard error at the end, and the run ends with status 4;
 // the result files keep their skip lines. Whatever the separators, the
 // flight with a typo costs itself only, and a line of text between two
-// records is named but counts as no flight.
+// records is named but counts as no flight; a last record cut short by the
+// end of the file is a flight skipped.
 TEST_F(CityPairProgram, SkippedFlightsAreNamedAndTheRunEndsWithStatusFour) {
     write_high_airports();
     write_file("DEFAULT.INP", "2019/06/15\n   0\n   0\n   2\nFLIGHTS.BIG\n");
@@ -610,12 +611,14 @@ TEST_F(CityPairProgram, SkippedFlightsAreNamedAndTheRunEndsWithStatusFour) {
     std::string flights = big_record("FIRST", "2019/06/15", "ZZHA", "ZZHB", 12, {{35000, 20}}, 14) + comma +
                           "CREW CHANGE\n" + big_record("DEEP", "2019/06/15", "ZZHA", "ZZHB", 12, {{-5000, 20}}, 14) +
                           big_record(" NOWHERE ", "2019/06/15", "ZZHA", "ZZXX", 12, {{35000, 20}}, 14) +
-                          big_record("LAST", "2019/06/15", "ZZHA", "ZZHB", 12, {{35000, 20}}, 14);
+                          big_record("LAST", "2019/06/15", "ZZHA", "ZZHB", 12, {{35000, 20}}, 14) +
+                          "CUT\n2019/06/15\nZZHA\nZZHB\n1\n12\n";
     const std::string skips[] = {
         R"(flight 2 "COMMA" at line 10: CANNOT READ ALTS: line 16 holds a third number)",
         R"(line 19: NOT PART OF A FLIGHT RECORD)",
         R"(flight 3 "DEEP" at line 20: BAD PROFILE DATA: step 1 at -5000 ft is below -1500 ft)",
         R"(flight 4 "NOWHERE" at line 29: BAD DESTINATION PORT: ZZXX is not in the airport files)",
+        R"(flight 6 "CUT" at line 47: REACHED END OF BIG FILE: the file ends inside the record, at line 52)",
     };
     auto at = [](const std::string& skip) {
         std::size_t colon = skip.find(": ");
@@ -640,8 +643,8 @@ TEST_F(CityPairProgram, SkippedFlightsAreNamedAndTheRunEndsWithStatusFour) {
         EXPECT_EQ(out[7].substr(0, 30), pad_to("LAST", 30));
         for (const std::string& skip : skips)
             EXPECT_EQ(occurrences(console, "\n SKIPPED " + skip + "\n"), 1) << console;
-        EXPECT_NE(console.find("\ntolv7: 3 of 5 flights skipped in FLIGHTS.BIG: " + at(skips[0]) + ", " + at(skips[1]) +
-                               ", " + at(skips[2]) + ", " + at(skips[3]) + "\n"),
+        EXPECT_NE(console.find("\ntolv7: 4 of 6 flights skipped in FLIGHTS.BIG: " + at(skips[0]) + ", " + at(skips[1]) +
+                               ", " + at(skips[2]) + ", " + at(skips[3]) + ", " + at(skips[4]) + "\n"),
                   std::string::npos)
             << console;
     }
