@@ -1,6 +1,5 @@
 #include "runs/flight_run_start.hpp"
 
-#include <filesystem>
 #include <vector>
 
 #include "app/console_routines.hpp"
@@ -36,14 +35,9 @@ int lines_before_flights(const std::string& type) { return type == "BIG" ? 1 : 2
 std::optional<std::string> listed_file_fault(const std::string& name, const std::string& type) {
     if (name.find_first_of(" \t") != std::string::npos) return "NAME HOLDS A BLANK";
     if (name.size() > kInputNameLength) return "NAME IS LONGER THAN 30 CHARACTERS";
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(name, error);
-    // Checked before it is opened: opening a named pipe would wait for a writer.
-    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
-        !std::filesystem::is_regular_file(status))
-        return "IS NOT A REGULAR FILE";
+    // Only a regular file is opened: opening a named pipe would wait for a writer.
     std::ifstream in;
-    if (std::filesystem::is_regular_file(status)) in.open(name, std::ios::binary);
+    if (regular_file_named(name)) in.open(name, std::ios::binary);
     if (!in.is_open()) return upper_case(unreadable_cause(name));
     int lines = 0;
     std::string line;
