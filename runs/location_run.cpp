@@ -325,6 +325,7 @@ NextMenu readit(const RunContext& p) {
         oops(p, " A LIST NAMED *.ANS WOULD BE ITS OWN RESULT FILE");
         return NextMenu::Same;
     }
+    if (foreign_result_refused(p, list_name, *result_name, ".ANS")) return NextMenu::Same;
     std::ifstream list = open_existing(list_name);
     std::ofstream results = open_created(*result_name);
     SkipGroup& skips = p.runs.skips.begin(list_name, "place lines");

@@ -278,17 +278,30 @@ TEST_F(LocationRun, ResultFileIsNamedAfterTheList) {
     readit(*tp);
     EXPECT_EQ(read_lines("NODOT.ANS").size(), 2u);
 
+    // A list that would be its own result file, and one whose result file
+    // is a user's file, are refused and the file kept.
     const std::string list = std::string("START-\n") + kPlace + "\nSTOP--\n";
-    write_file("OLD.ANS", list);
-    write_file("DEFAULT.INP", "2019/06/15\n1200\n   0\n   2\nOLD.ANS\n");
-    EXPECT_EQ(stop_status([&] { readit(*tp); }), kExitFileError);
-    TestProgram menus("1\n");  // the picker offers the same name
-    start_up(*menus);
-    menus->set.init.menus = "FEW";
-    menus.shell.answer_listings("OLD.ANS\n");
-    EXPECT_EQ(readit(*menus), NextMenu::Same);
-    EXPECT_NE(menus.screen().find("WOULD BE ITS OWN RESULT FILE"), std::string::npos);
-    EXPECT_EQ(read_file("OLD.ANS"), list);
+    const std::array<const char*, 4> refused[] = {
+        {"OLD.ANS", "OLD.ANS", "OLD.ANS: would be its own result file; rename the location list",
+         "WOULD BE ITS OWN RESULT FILE"},
+        {"CREW.LOC", "CREW.ANS", "CREW.ANS: is not a result file; it is kept and CREW.LOC is not run",
+         " CREW.ANS IS NOT A RESULT FILE: NOT RUN"}};
+    for (const auto& [input, result, stop, refusal] : refused) {
+        write_file(input, list);
+        if (std::string(result) != input) write_file(result, "Crew notes\n");
+        const std::string kept = read_file(result);
+        write_file("DEFAULT.INP", std::string("2019/06/15\n1200\n   0\n   2\n") + input + "\n");
+        std::string what;
+        EXPECT_EQ(stop_status([&] { readit(*tp); }, &what), kExitFileError);
+        EXPECT_EQ(what, stop);
+        TestProgram menus("1\n");  // the picker offers the same name
+        start_up(*menus);
+        menus->set.init.menus = "FEW";
+        menus.shell.answer_listings(std::string(input) + "\n");
+        EXPECT_EQ(readit(*menus), NextMenu::Same);
+        EXPECT_NE(menus.screen().find(refusal), std::string::npos) << menus.screen();
+        EXPECT_EQ(read_file(result), kept);
+    }
 }
 
 TEST_F(LocationRun, PickerChoosesTheListInMenus) {
