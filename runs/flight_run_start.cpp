@@ -1,6 +1,5 @@
 #include "runs/flight_run_start.hpp"
 
-#include <filesystem>
 #include <vector>
 
 #include "app/console_routines.hpp"
@@ -32,24 +31,24 @@ int lines_before_flights(const std::string& type) { return type == "BIG" ? 1 : 2
 // Why a file listed for a "*" run cannot be run, in capitals; nullopt when
 // it can. The run's file name is one word of at most 30 characters, as its
 // archives and messages show it; the file must be a regular file that can
-// be read and hold the lines before its first flight.
+// be read and hold the lines before its first flight, and its result files
+// must be missing or earlier results.
 std::optional<std::string> listed_file_fault(const std::string& name, const std::string& type) {
     if (name.find_first_of(" \t") != std::string::npos) return "NAME HOLDS A BLANK";
     if (name.size() > kInputNameLength) return "NAME IS LONGER THAN 30 CHARACTERS";
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(name, error);
-    // Checked before it is opened: opening a named pipe would wait for a writer.
-    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status) &&
-        !std::filesystem::is_regular_file(status))
-        return "IS NOT A REGULAR FILE";
+    // Only a regular file is opened: opening a named pipe would wait for a writer.
     std::ifstream in;
-    if (std::filesystem::is_regular_file(status)) in.open(name, std::ios::binary);
+    if (regular_file_named(name)) in.open(name, std::ios::binary);
     if (!in.is_open()) return upper_case(unreadable_cause(name));
     int lines = 0;
     std::string line;
     while (lines < lines_before_flights(type) && read_line(in, line)) ++lines;
     if (lines == 0) return "FILE IS EMPTY";
     if (lines < lines_before_flights(type)) return "FILE ENDS AFTER LINE " + std::to_string(lines);
+    for (const auto& extension : result_extensions(type)) {
+        auto result = archive_name(name, extension);
+        if (result && !result_replaceable(*result, extension)) return *result + " IS NOT A RESULT FILE";
+    }
     return std::nullopt;
 }
 
@@ -57,7 +56,7 @@ std::optional<std::string> listed_file_fault(const std::string& name, const std:
 // name before any question is asked: a name that may not go into the
 // listing command (a "*" would make the one file picked a pattern), a name
 // longer than the run's file name, or a name that would be its own result
-// file.
+// file or whose result file is no earlier result.
 bool picked_name_runs(const RunContext& p, const std::string& name, const std::string& type) {
     std::string reason;
     if (!shell_safe_name(name) || name.find('*') != std::string::npos)
@@ -117,7 +116,7 @@ std::ifstream open_flight_file(const RunContext& p, const std::string& filename,
 
 std::optional<std::string> result_file_name(const RunContext& p, const std::string& filename, const std::string& extension) {
     auto name = archive_name(filename, extension);
-    if (name) return name;
+    if (name) return foreign_result_refused(p, filename, *name, extension) ? std::nullopt : name;
     // A batch job stops rather than end as if it had run the file.
     if (batch_mode(p.set.init))
         stop_file_error(trim_right(filename), "would be its own result file; rename the input file");

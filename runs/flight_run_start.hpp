@@ -39,9 +39,9 @@ struct FlightRunStart {
 // ("BIG" or "DEG") and the options dialogue; a picker that finds nothing
 // leaves for the same menu, its quit answer for the main menu. A picked name
 // that the run cannot take (characters other than letters, digits and ._-,
-// more than 30 characters, or its own result file) is refused by name before
-// the dialogue asks anything. Then the input files are listed into
-// FILELIST.TXT.
+// more than 30 characters, its own result file, or one whose result file is
+// no earlier result) is refused by name before the dialogue asks anything.
+// Then the input files are listed into FILELIST.TXT.
 FlightRunStart start_flight_run(const RunContext& p, const std::string& type);
 
 // One input file of a run: the options, the name (30 characters), its
@@ -60,7 +60,8 @@ using CountedFileRun =
 // run_file gives, which the console names. In a "*" run a listed file that
 // cannot be run (a name with a blank or of more than 30 characters, a file
 // that is not a regular file, cannot be read, or ends before its first
-// flight) is skipped with its reason and not handed to run_file.
+// flight, or has a result file that is no earlier result) is skipped with
+// its reason and not handed to run_file.
 FlightRunStart run_counted_files(const RunContext& p, const std::string& type, const std::string& noun,
                                  const CountedFileRun& run_file);
 
@@ -72,7 +73,8 @@ FlightRunStart run_listed_files(const RunContext& p, const std::string& type, co
 std::ifstream open_flight_file(const RunContext& p, const std::string& filename, int number, int count);
 
 // The result file of an input file with the extension; nullopt, with a
-// message, when it would be the input file itself.
+// message, when it would be the input file itself or when it holds something
+// that is no earlier result (foreign_result_refused: a batch job stops).
 std::optional<std::string> result_file_name(const RunContext& p, const std::string& filename, const std::string& extension);
 
 }  // namespace tolv7

@@ -1,6 +1,7 @@
 #include "runs/location_line.hpp"
 
 #include <array>
+#include <cctype>
 #include <optional>
 
 #include "app/calendar.hpp"
@@ -66,24 +67,42 @@ LocationLine improper(const std::string& reason) {
     return out;
 }
 
-}  // namespace
+char capital(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-bool place_line(const std::string& line) {
-    std::string first = trim_right(line.substr(0, line.find(',')));
-    return first == "N" || first == "S" || first == "A" || first == "a";
+// Whether the text begins with a number: a digit, or a sign or a point before one.
+bool begins_with_number(const std::string& text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
 }
 
+}  // namespace
+
 LocationLine parse_location_line(const std::string& text) {
-    std::string line = text.substr(0, kLocationLineWidth);
     LocationLine out;
-    char first = line.empty() ? ' ' : line[0];
-    if (first == '!') {
+    if (!text.empty() && text[0] == '!') {
         out.kind = LocationKind::Comment;
         return out;
     }
-    bool coordinates = first == 'N' || first == 'S';
-    bool airport = first == 'A' || first == 'a';
-    if (!coordinates && !airport) return improper("NOT A PLACE LINE");
+    // Blanks before the form's letter are no part of the line.
+    std::string line = trim_left(text.substr(0, kLocationLineWidth));
+    const char form = line.empty() ? ' ' : capital(line[0]);
+    const std::string after = line.empty() ? "" : line.substr(1);
+    const std::string next = trim_left(after);
+    const bool comma_next = !next.empty() && next[0] == ',';
+    // N 51.5,W,... is a place line whose first comma was left out; Next leg
+    // or Santiago crew base is a remark.
+    const bool number = next.size() < after.size() && begins_with_number(next);
+    if ((form != 'N' && form != 'S' && form != 'A') || (!comma_next && !number)) {
+        out.kind = LocationKind::Remark;
+        return out;
+    }
+    if (!comma_next) return improper(std::string("NO COMMA AFTER ") + line[0]);
+    // Empty fields after the last one, as a spreadsheet writes them, are no fields.
+    line.erase(line.find_last_not_of(" ,") + 1);
+    const bool coordinates = form != 'A';
     out.kind = coordinates ? LocationKind::Coordinates : LocationKind::Airport;
 
     int commas = commas_after_first_column(line);
@@ -95,9 +114,9 @@ LocationLine parse_location_line(const std::string& text) {
     std::array<int, 10> comma = findcommas(line, kLocationLineWidth);
 
     if (std::string why = read_date(line, out); !why.empty()) return improper(why);
-    auto hour = after_marker(line, 'H', airport, 2);
-    auto particle = after_marker(line, 'P', airport, 2);
-    auto quantity = after_marker(line, 'D', airport, 1);
+    auto hour = after_marker(line, 'H', !coordinates, 2);
+    auto particle = after_marker(line, 'P', !coordinates, 2);
+    auto quantity = after_marker(line, 'D', !coordinates, 1);
     if (!hour) return improper("NO HOUR Hhh");
     if (!particle) return improper("NO PARTICLE Ppp");
     if (!quantity) return improper("NO QUANTITY Dq");
@@ -127,19 +146,25 @@ LocationLine parse_location_line(const std::string& text) {
     };
     int altitude_left = 3;
     if (coordinates) {
-        out.ns = first;
-        out.ew = char_before(3);
-        bool ew_letter = std::string("EWew").find(out.ew) != std::string::npos;
-        if (auto why = degrees(1, "LATITUDE", out.ns, true, possible_latitude, "90", out.latitude); !why.empty())
+        // The letters as the dialogues read them: the reasons quote them as written.
+        out.ns = form;
+        if (auto why = degrees(1, "LATITUDE", line[0], true, possible_latitude, "90", out.latitude); !why.empty())
             return improper(why);
-        if (auto why = degrees(3, "LONGITUDE", out.ew, ew_letter, possible_longitude, "360", out.longitude);
+        const char ew = char_before(3);
+        if (is_letter(ew) && capital(ew) != 'E' && capital(ew) != 'W')
+            return improper(std::string("LONGITUDE LETTER ") + ew + " IS NOT E OR W");
+        out.ew = capital(ew);
+        if (auto why = degrees(3, "LONGITUDE", ew, is_letter(ew), possible_longitude, "360", out.longitude);
             !why.empty())
             return improper(why);
         altitude_left = 5;
     } else {
         out.icao = pad_to(trim(written(1)), 6);
     }
-    out.unit = char_before(altitude_left);
+    const char unit = char_before(altitude_left);
+    if (is_letter(unit) && capital(unit) != 'F' && capital(unit) != 'K' && capital(unit) != 'G')
+        return improper(std::string("UNIT ") + unit + " IS NOT F, K OR G");
+    out.unit = capital(unit);
     out.altitude_text = trim(written(altitude_left));
     auto altitude = field(altitude_left);
     if (!altitude) return improper("ALTITUDE " + out.altitude_text + " IS NOT A NUMBER");

@@ -82,6 +82,7 @@ private:
     bool read_list_line(std::string& columns);
     void analyse(const std::string& columns);
     bool compute(const LocationLine& l);
+    void report(const std::string& columns);
     void report_improper(const std::string& columns, const std::string& reason);
     void write_times();
     bool report_corrupt();
@@ -166,6 +167,9 @@ void LocationRun::analyse(const std::string& columns) {
             if (compute(l)) skips_.computed();
             else report_improper(columns, "AIRPORT " + trim(l.icao) + " NOT FOUND");
             break;
+        case LocationKind::Remark:
+            report(columns);
+            break;
         case LocationKind::Improper:
             report_improper(columns, l.reason);
             break;
@@ -243,17 +247,21 @@ bool LocationRun::compute(const LocationLine& l) {
     return true;
 }
 
-// The two report lines in the check log and the result file. A line written
-// as a place is also counted as left out and named on the console by the
-// list's own name, its line number and the reason; other lines are comments.
-void LocationRun::report_improper(const std::string& columns, const std::string& reason) {
+// The two report lines of a remark or an improper line, in the check log and
+// the result file.
+void LocationRun::report(const std::string& columns) {
     std::string first = ListLine() << "COMMENT OR IMPROPER FORMAT FOR DATA AT LINE: " << line_number_ << "IN PLACES.DAT";
     std::string second = ListLine() << pad_to(columns, 60);
     p_.log.line(first);
     p_.log.line(second);
     result(first);
     result(second);
-    if (!place_line(columns)) return;
+}
+
+// A place line left out: reported, counted and named on the console by the
+// list's own name, its line number and the reason.
+void LocationRun::report_improper(const std::string& columns, const std::string& reason) {
+    report(columns);
     const std::string line = std::to_string(line_number_);
     skips_.skipped("line " + line, reason);
     p_.con.line(skipped_line({list_name_ + " LINE " + line, reason}));
@@ -317,6 +325,7 @@ NextMenu readit(const RunContext& p) {
         oops(p, " A LIST NAMED *.ANS WOULD BE ITS OWN RESULT FILE");
         return NextMenu::Same;
     }
+    if (foreign_result_refused(p, list_name, *result_name, ".ANS")) return NextMenu::Same;
     std::ifstream list = open_existing(list_name);
     std::ofstream results = open_created(*result_name);
     SkipGroup& skips = p.runs.skips.begin(list_name, "place lines");

@@ -12,7 +12,7 @@ struct RunContext;
 // the engine cannot take (engine_takes), or whose airport is not found, is
 // an improper line like one that cannot be read: reported in the check log
 // and the result file, and the list goes on. The list is a group of
-// p.runs.skips: each place line (place_line) is counted as computed or as
+// p.runs.skips: each place line (parse_location_line) is counted as computed or as
 // left out with its reason, and one left out is named on the console.
 NextMenu readit(const RunContext& p);
 

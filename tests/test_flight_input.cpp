@@ -307,6 +307,28 @@ TEST(ArchiveNames, LastDotCountsAndAnInputIsNeverOverwritten) {
     EXPECT_EQ(archive_name("X.ANS", ".ANS"), std::nullopt);
     EXPECT_EQ(archive_name("x.ans", ".ANS"), std::nullopt);
     EXPECT_EQ(archive_name("R.DAT", ".DAT"), std::nullopt);
+
+    // A result is written over nothing, an empty file or an earlier result of
+    // its kind (as its run writes the first line), never over a user's file.
+    TempDir dir;
+    ScopedCwd cwd{dir.path()};
+    const std::tuple<const char*, const char*, bool> files[] = {
+        {".OUT", " FLIGHTS FROM X.BIG                   \r\n PARTICLE", true},
+        {".OUT", "FLIGHTS FROM X.BIG\n", false},
+        {".SUM", " FLIGHT FROM X.DEG\n", true},
+        {".SUM", "  CANNOT READ DATE...SKIPPING THIS FLIGHT    \n", true},
+        {".SUM", " FLIGHTS FROM X.BIG\n", false},
+        {".DAT", "  LAT(N)   LON(E)   DEPTH   STEP  DOSE RATE  TOTAL DOSE\n", true},
+        {".DAT", "START-\nN,40,E,75,F,35000,2019/06/15,H12,P00,D2\nSTOP--\n", false},
+        {".DAT", "", true},
+        {".ANS", "     LAT,       LON,     ALTITUDE,    DATE,    HR, VCR(GV)", true},
+        {".ANS", "Crew notes\n", false},
+    };
+    for (const auto& [extension, text, replaceable] : files) {
+        write_file(std::string("X") + extension, text);
+        EXPECT_EQ(result_replaceable(std::string("X") + extension, extension), replaceable) << text;
+    }
+    EXPECT_TRUE(result_replaceable("MISSING.OUT", ".OUT"));
 }
 
 class FlightFiles : public ::testing::Test {

@@ -18,21 +18,26 @@ void expect_improper(const ImproperLine (&cases)[N]) {
 }
 
 TEST(LocationLine, CoordinateLineWithSignsUnitsAndMarkers) {
-    LocationLine l = parse_location_line("S,40.5,W,75,F,35000,2019/06/15,H12,P05,D2");
-    ASSERT_EQ(l.kind, LocationKind::Coordinates);
-    EXPECT_EQ(l.ns, 'S');
-    EXPECT_EQ(l.ew, 'W');
-    EXPECT_EQ(l.latitude, 40.5);
-    EXPECT_EQ(l.longitude, 75.0);
-    EXPECT_EQ(l.unit, 'F');
-    EXPECT_EQ(l.altitude, 35000.0);
-    EXPECT_EQ(l.ymd, "2019/06/15");
-    EXPECT_EQ(l.year, 2019);
-    EXPECT_EQ(l.month, 6);
-    EXPECT_EQ(l.day, 15);
-    EXPECT_EQ(l.hour, 12);
-    EXPECT_EQ(l.particle, 5);
-    EXPECT_EQ(l.quantity, 2);
+    // Letters read as their capitals, blanks before the line's letter and
+    // empty fields after its last one aside.
+    for (const char* line :
+         {"S,40.5,W,75,F,35000,2019/06/15,H12,P05,D2", "  s ,40.5,w,75,f,35000,2019/06/15,H12,P05,D2, ,,"}) {
+        LocationLine l = parse_location_line(line);
+        ASSERT_EQ(l.kind, LocationKind::Coordinates) << line;
+        EXPECT_EQ(l.ns, 'S');
+        EXPECT_EQ(l.ew, 'W');
+        EXPECT_EQ(l.latitude, 40.5);
+        EXPECT_EQ(l.longitude, 75.0);
+        EXPECT_EQ(l.unit, 'F');
+        EXPECT_EQ(l.altitude, 35000.0);
+        EXPECT_EQ(l.ymd, "2019/06/15");
+        EXPECT_EQ(l.year, 2019);
+        EXPECT_EQ(l.month, 6);
+        EXPECT_EQ(l.day, 15);
+        EXPECT_EQ(l.hour, 12);
+        EXPECT_EQ(l.particle, 5);
+        EXPECT_EQ(l.quantity, 2);
+    }
 }
 
 TEST(LocationLine, IntegersRealsAndEmptyFields) {
@@ -59,16 +64,19 @@ TEST(LocationLine, AirportLineTakesTheLastMarkers) {
     EXPECT_EQ(parse_location_line("a,EGLL,F,0,2019/06/15,H06,P01,D1").kind, LocationKind::Airport);
 }
 
-TEST(LocationLine, CommentsAndLinesThatAreNoLocation) {
-    EXPECT_EQ(parse_location_line("! a comment").kind, LocationKind::Comment);
-    for (const char* line : {"", " N,40,W,75,F,0,2019/06/15,H12,P05,D2", "n,40,W,75,F,0,2019/06/15,H12,P05,D2",
-                             "X,1,2,3"})
-        EXPECT_EQ(parse_location_line(line).kind, LocationKind::Improper) << line;
-    // Only a line whose first field is a place form counts as a place line.
-    const std::pair<const char*, bool> places[] = {
-        {"N,40", true}, {"S", true}, {"A ,EGLL", true}, {"a,EGLL", true}, {"", false}, {"! N,40", false},
-        {" N,40", false}, {"n,40", false}, {"NX,40,W,75,F,0,2019/06/15,H12,P05,D2", false}, {"START-", false}};
-    for (const auto& [line, place] : places) EXPECT_EQ(place_line(line), place) << line;
+TEST(LocationLine, CommentsRemarksAndPlaceLines) {
+    // A place line begins, blanks aside and case ignored, with N, S or A and
+    // then a comma, or blanks and a number; any other line is a remark.
+    using Kind = LocationKind;
+    const std::pair<const char*, Kind> kinds[] = {
+        {"! a comment", Kind::Comment}, {"! N,40", Kind::Comment}, {"", Kind::Remark}, {"X,1,2,3", Kind::Remark},
+        {"S", Kind::Remark}, {"NX,40,W,75,F,0,2019/06/15,H12,P05,D2", Kind::Remark}, {"START-", Kind::Remark},
+        {"Next leg", Kind::Remark}, {"Santiago crew base", Kind::Remark}, {"A320 rotation", Kind::Remark},
+        {" N,40,W,75,F,0,2019/06/15,H12,P05,D2", Kind::Coordinates},
+        {"n,40,W,75,F,0,2019/06/15,H12,P05,D2", Kind::Coordinates},
+        {"A ,EGLL,F,0,2019/06/15,H12,P05,D2,,", Kind::Airport}, {" a,EGLL,F,0,2019/06/15,H12,P05,D2", Kind::Airport},
+        {"N,40", Kind::Improper}, {"s -40,W,75,F,0,2019/06/15,H12,P05,D2", Kind::Improper}};
+    for (const auto& [line, kind] : kinds) EXPECT_EQ(parse_location_line(line).kind, kind) << line;
 }
 
 TEST(LocationLine, MissingPartsMakeALineImproper) {
@@ -89,7 +97,12 @@ TEST(LocationLine, MissingPartsMakeALineImproper) {
         // A comma more than the form has: 35,000 would be read as 35 feet.
         {"N,51.5,W,0.5,F,35,000,2019/06/15,H12,P00,D2", "MORE FIELDS THAN ITS FORM"},
         {"A,EGLL,F,35,000,2019/06/15,H12,P00,D2", "MORE FIELDS THAN ITS FORM"},
-        {"N,40,W,75,F,0,2019/06/15,H12,P05,D2,", "MORE FIELDS THAN ITS FORM"},
+        {"N,40,W,75,F,0,2019/06/15,H12,P05,D2, X,", "MORE FIELDS THAN ITS FORM"},
+        {"N 51.5,W,0.5,F,35000,2019/06/15,H12,P00,D2", "NO COMMA AFTER N"},
+        // A letter that is none of the place's own: O for oeste is no W.
+        {"N,40,O,75,F,0,2019/06/15,H12,P05,D2", "LONGITUDE LETTER O IS NOT E OR W"},
+        {"N,40,W,75,M,0,2019/06/15,H12,P05,D2", "UNIT M IS NOT F, K OR G"},
+        {"a,EGLL,m,0,2019/06/15,H12,P05,D2", "UNIT m IS NOT F, K OR G"},
         // The hemisphere letter alone gives the sign: W,-73.8 would be east.
         {"N,40,W,-73.8,F,0,2019/06/15,H12,P05,D2", "MINUS SIGN BESIDE W"},
         {"N,40,e, -75,F,0,2019/06/15,H12,P05,D2", "MINUS SIGN BESIDE e"},

@@ -116,7 +116,7 @@ TEST_F(LocationRun, ImpossiblePlacesDatesAndHoursAreImproperLines) {
 // Altitudes the engine cannot take, in each unit: below its lowest altitude
 // (the depth table's, some 50 ft below sea level; Bar Yehuda airport by the
 // Dead Sea at -1266 ft), above its highest (about 353,900 ft, 107.86 km), and
-// depths outside 1.0E-4 to 1035.0837 g/cm2 for G or any other letter. Each is
+// depths outside 1.0E-4 to 1035.0837 g/cm2 for G or g. Each is
 // an improper line between places that are computed, named on the console
 // with the bounds in its unit and counted as left out; Amsterdam airport at
 // -11 ft lies within the table and is computed.
@@ -129,7 +129,7 @@ TEST_F(LocationRun, AltitudesTheEngineCannotTakeAreImproperLines) {
         {"N,40,E,75,K,108.0,2019/06/15,H12,P00,D2", "ALTITUDE 108.0 KM IS ABOVE 107.8585 KM"},
         {"N,40,E,75,G,0,2019/06/15,H12,P00,D2", "ALTITUDE 0 G/CM^2 IS BELOW 0.0001 G/CM^2"},
         {"N,40,E,75,G,1035.09,2019/06/15,H12,P00,D2", "ALTITUDE 1035.09 G/CM^2 IS ABOVE 1035.0837 G/CM^2"},
-        {"N,40,E,75,x,2000,2019/06/15,H12,P00,D2", "ALTITUDE 2000 G/CM^2 IS ABOVE 1035.0837 G/CM^2"},
+        {"N,40,E,75,g,2000,2019/06/15,H12,P00,D2", "ALTITUDE 2000 G/CM^2 IS ABOVE 1035.0837 G/CM^2"},
         {"A,LLMZ,F,-1266,2019/06/15,H12,P00,D2", "ALTITUDE -1266 FT IS BELOW -49 FT"}};
     std::string list = "START-\n" + std::string(kPlace) + "\n";
     for (const auto& [line, reason] : bad) list += std::string(line) + "\n" + kPlace + "\n";
@@ -164,25 +164,22 @@ TEST_F(LocationRun, AltitudesTheEngineCannotTakeAreImproperLines) {
 TEST_F(LocationRun, LinesAreCountedFromTheTopAndImproperOnesReported) {
     std::string exact = pad_to(kPlace, 66);
     std::string longer = exact + "P01,D5 and more";
-    std::string list = "HEADER ONE\nHEADER TWO\nSTART-\n! comment\n\n N,40,E,75,F,0,2019/06/15,H12,P00,D2\n"
-                       "n,40,E,75,F,0,2019/06/15,H12,P00,D2\n" + exact + "\n" + longer + "\nX\nSTOP--\nX\n";
+    std::string list = "HEADER ONE\nHEADER TWO\nSTART-\n! comment\n\n " + std::string(kPlace) + "\nn" +
+                       std::string(kPlace + 1) + "\n" + exact + "\n" + longer + "\nNext leg\nSTOP--\nX\n";
     auto lines = run(list);
     const std::string& place = kPlaceResult;
     std::vector<std::string> expected{kHeader};
-    for (int n : {5, 6, 7}) {
-        auto report = improper_report(n, split_lines(list)[static_cast<std::size_t>(n - 1)]);
-        expected.insert(expected.end(), report.begin(), report.end());
-    }
-    expected.insert(expected.end(), {place, place});
-    auto report = improper_report(10, "X");
+    auto report = improper_report(5, "");
+    expected.insert(expected.end(), report.begin(), report.end());
+    expected.insert(expected.end(), {place, place, place, place});
+    report = improper_report(10, "Next leg");
     expected.insert(expected.end(), report.begin(), report.end());
     EXPECT_EQ(lines, expected);
 
     auto screen = tp.screen_lines();
     EXPECT_TRUE(has_line(screen, ListLine() << " Analyzing data line: " << 11));
     EXPECT_FALSE(has_line(screen, ListLine() << " Analyzing data line: " << 12));
-    // Lines whose first field is no place form are comments: reported, but
-    // neither named nor counted as left out.
+    // Remarks are reported, but neither named nor counted as left out.
     EXPECT_EQ(tp.screen().find("SKIPPED"), std::string::npos);
     EXPECT_FALSE(tp->runs.skips.any());
     auto checks = check_log_lines(tp);
@@ -193,15 +190,19 @@ TEST_F(LocationRun, LinesAreCountedFromTheTopAndImproperOnesReported) {
 }
 
 TEST_F(LocationRun, CoordinateLinesReadSignsNumbersAndUnits) {
+    // Lower-case letters read as their capitals.
     auto lines = run("START-\nS,40.5,W,75,F,35000,2019/06/15,H12,P05,D2\nN,40,E,,G,10.0,2019/06/15,H12,P00,D3\n"
-                     "N,40.5,E,75,K,10.0,2020/03/01,H06,P01,D1\nN,40,E,75,f,200,2019/06/15,H12,P07,D5\n"
-                     "N,40,W,75,G,1000,2019/06/15,H12,P37,D8\nSTOP--\n");
-    const std::vector<std::string> expected{kHeader,
+                     "N,40.5,E,75,K,10.0,2020/03/01,H06,P01,D1\nN,40,E,75,g,200,2019/06/15,H12,P07,D5\n"
+                     "N,40,W,75,G,1000,2019/06/15,H12,P37,D8\n s,40.5,w,75,f,35000,2019/06/15,H12,P05,D2\n"
+                     "n,40.5,e,75,k,10.0,2020/03/01,H06,P01,D1\nSTOP--\n");
+    std::vector<std::string> expected{kHeader,
         " -40.50000, -75.00000, 35000.0000,F,2019/06/15,  12,  7.97,NEG MUONS , 0.7424E+03,       microSv, ICRP Pub. 103 EFFECTIVE DOSE ",
         "  40.00000,   0.00000,    10.0000,G,2019/06/15,  12,  4.30,TOTAL     , 0.1977E+04,       microSv, ICRP Pub. 60 EFFECTIVE DOSE  ",
         "  40.50000,  75.00000,    10.0000,K,2020/03/01,   6,  7.52,NEUTRONS  , 0.1011E+29,       p/sq.cm, secondary particle fluence   ",
-        "  40.00000,  75.00000,   200.0000,f,2019/06/15,  12,  7.68,PROTONS   , 0.7894E+03,       microGy, AVE WHOLE-BODY ABSORBED DOSE ",
+        "  40.00000,  75.00000,   200.0000,G,2019/06/15,  12,  7.68,PROTONS   , 0.7894E+03,       microGy, AVE WHOLE-BODY ABSORBED DOSE ",
         "  40.00000, -75.00000,  1000.0000,G,2019/06/15,  12,  2.48,IRON      , 0.7703E-07,       counts, NM-64 TUBE (BF3)              "};
+    expected.push_back(expected[1]);
+    expected.push_back(expected[3]);
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(lines[1].size(), 127u);
 
@@ -217,7 +218,7 @@ TEST_F(LocationRun, CoordinateLinesReadSignsNumbersAndUnits) {
     EXPECT_TRUE(has_line(checks, ListLine() << " Sending DOSE altitude = " << km2depth(*tp, 10.0)));
     EXPECT_TRUE(has_line(checks, ListLine() << " Sending DOSE longitude = " << -75.0));
     EXPECT_TRUE(has_line(checks, ListLine() << " Sending DOSE gcr = " << 4));
-    EXPECT_EQ(std::count(checks.begin(), checks.end(), (ListLine() << "CALLING FT2GPCM2").str()), 1);
+    EXPECT_EQ(std::count(checks.begin(), checks.end(), (ListLine() << "CALLING FT2GPCM2").str()), 2);
 }
 
 TEST_F(LocationRun, AverageSwitchesFollowEachLine) {
@@ -277,17 +278,30 @@ TEST_F(LocationRun, ResultFileIsNamedAfterTheList) {
     readit(*tp);
     EXPECT_EQ(read_lines("NODOT.ANS").size(), 2u);
 
+    // A list that would be its own result file, and one whose result file
+    // is a user's file, are refused and the file kept.
     const std::string list = std::string("START-\n") + kPlace + "\nSTOP--\n";
-    write_file("OLD.ANS", list);
-    write_file("DEFAULT.INP", "2019/06/15\n1200\n   0\n   2\nOLD.ANS\n");
-    EXPECT_EQ(stop_status([&] { readit(*tp); }), kExitFileError);
-    TestProgram menus("1\n");  // the picker offers the same name
-    start_up(*menus);
-    menus->set.init.menus = "FEW";
-    menus.shell.answer_listings("OLD.ANS\n");
-    EXPECT_EQ(readit(*menus), NextMenu::Same);
-    EXPECT_NE(menus.screen().find("WOULD BE ITS OWN RESULT FILE"), std::string::npos);
-    EXPECT_EQ(read_file("OLD.ANS"), list);
+    const std::array<const char*, 4> refused[] = {
+        {"OLD.ANS", "OLD.ANS", "OLD.ANS: would be its own result file; rename the location list",
+         "WOULD BE ITS OWN RESULT FILE"},
+        {"CREW.LOC", "CREW.ANS", "CREW.ANS: is not a result file; it is kept and CREW.LOC is not run",
+         " CREW.ANS IS NOT A RESULT FILE: NOT RUN"}};
+    for (const auto& [input, result, stop, refusal] : refused) {
+        write_file(input, list);
+        if (std::string(result) != input) write_file(result, "Crew notes\n");
+        const std::string kept = read_file(result);
+        write_file("DEFAULT.INP", std::string("2019/06/15\n1200\n   0\n   2\n") + input + "\n");
+        std::string what;
+        EXPECT_EQ(stop_status([&] { readit(*tp); }, &what), kExitFileError);
+        EXPECT_EQ(what, stop);
+        TestProgram menus("1\n");  // the picker offers the same name
+        start_up(*menus);
+        menus->set.init.menus = "FEW";
+        menus.shell.answer_listings(std::string(input) + "\n");
+        EXPECT_EQ(readit(*menus), NextMenu::Same);
+        EXPECT_NE(menus.screen().find(refusal), std::string::npos) << menus.screen();
+        EXPECT_EQ(read_file(result), kept);
+    }
 }
 
 TEST_F(LocationRun, PickerChoosesTheListInMenus) {
@@ -313,7 +327,7 @@ TEST(LocationBatch, WritesTheResultFileAndTheCheckLog) {
                "A SAMPLE LIST\nSTART-\n! comment\nS,33.5,W,70.25,F,40000,2012/03/10,H12,P00,D2\n"
                "N,78,E,15,K,12.5,2019/11/00,H00,P01,D1\nA,RJTT,F,35000,2015/00/00,H00,P00,D5\n"
                "Z,WRONG\nA,XXXX,F,35000,2019/06/15,H12,P00,D2\nSTOP--\nN,1,E,1,F,0,2019/06/15,H12,P00,D2\n");
-    // The unknown airport is a place line left out; Z,WRONG is a comment.
+    // The unknown airport is a place line left out; Z,WRONG is a remark.
     std::string console;
     ASSERT_EQ(run_executable(wd.path(), "", &console), kExitSkipped) << console;
     EXPECT_EQ(split_lines(console).back(),
@@ -347,16 +361,19 @@ TEST(LocationBatch, WritesTheResultFileAndTheCheckLog) {
 }
 
 // Typos that used to be computed (35,000 ft read as 35, W with -73.8 as
-// 73.8 east) and an altitude above the depth table are improper lines: each
-// is reported in the result file, named on the console, and the run ends
-// with status 4 and one line on standard error; the comment is not counted.
+// 73.8 east, O for oeste as east, a unit M as g/cm2) and an altitude above
+// the depth table are improper lines: each is reported in the result file,
+// named on the console, and the run ends with status 4 and one line on
+// standard error; the remark is not counted.
 TEST(LocationBatch, ImproperPlaceLinesAreNamedAndEndWithStatus4) {
     TreeWorkdir wd(constant_tree());
     write_file("DEFAULT.INP", kDefaultInp);
     const std::pair<const char*, const char*> bad[] = {
         {"N,51.5,W,0.5,F,35,000,2019/06/15,H12,P00,D2", "MORE FIELDS THAN ITS FORM"},
         {"N,40,W,-73.8,F,35000,2019/06/15,H12,P00,D2", "MINUS SIGN BESIDE W"},
-        {"N,40,E,75,F,500000,2019/06/15,H12,P00,D2", "ALTITUDE 500000 FT IS ABOVE 353866 FT"}};
+        {"N,40,E,75,F,500000,2019/06/15,H12,P00,D2", "ALTITUDE 500000 FT IS ABOVE 353866 FT"},
+        {"N,40,O,75,F,35000,2019/06/15,H12,P00,D2", "LONGITUDE LETTER O IS NOT E OR W"},
+        {"N,40,E,75,M,35000,2019/06/15,H12,P00,D2", "UNIT M IS NOT F, K OR G"}};
     std::string list = std::string("START-\n") + kPlace + "\nA COMMENT, NOT A PLACE\n";
     for (const auto& [line, reason] : bad) list += std::string(line) + "\n";
     write_file("PLACES.LOC", list + kPlace + "\nSTOP--\n");
@@ -368,7 +385,7 @@ TEST(LocationBatch, ImproperPlaceLinesAreNamedAndEndWithStatus4) {
     expected.insert(expected.end(), comment.begin(), comment.end());
     std::string named;
     auto lines = split_lines(console);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const std::string line = std::to_string(4 + i);
         auto report = improper_report(4 + i, bad[i].first);
         expected.insert(expected.end(), report.begin(), report.end());
@@ -377,8 +394,8 @@ TEST(LocationBatch, ImproperPlaceLinesAreNamedAndEndWithStatus4) {
     }
     expected.push_back(kPlaceResult);
     EXPECT_EQ(read_lines("PLACES.ANS"), expected);
-    EXPECT_EQ(occurrences(console, " SKIPPED "), 3);
-    EXPECT_EQ(lines.back(), "tolv7: 3 of 5 place lines skipped in PLACES.LOC:" + named);
+    EXPECT_EQ(occurrences(console, " SKIPPED "), 5);
+    EXPECT_EQ(lines.back(), "tolv7: 5 of 7 place lines skipped in PLACES.LOC:" + named);
 }
 
 TEST(LocationBatch, SampleListRunsWhole) {

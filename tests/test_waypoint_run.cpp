@@ -331,9 +331,11 @@ TEST_F(WaypointRun, NameWithoutADotGetsTheExtensionsAppended) {
 }
 
 // A picked input that the run cannot take is refused by name: one named
-// like one of its archives (.SUM or .DAT) is left as it is, and neither
-// archive is written. A name of 30 characters, the longest the run takes,
-// is run.
+// like one of its archives (.SUM or .DAT), or one beside a file of an
+// archive's name that is no earlier result (a location list), is left as it
+// is with that file, and neither archive is written; a batch job stops with
+// status 2 naming the file. A name of 30 characters, the longest the run
+// takes, is run.
 TEST_F(WaypointRun, PickedInputIsRunOrRefusedByName) {
     const std::string route = std::string("2019/06/15,HOP\n") + kTitles + "46 0 N 8 0 E 35000 0\n46 0 N 9 0 E 35000 3\n";
     const std::string longest = std::string(26, 'L') + ".DEG";
@@ -341,21 +343,39 @@ TEST_F(WaypointRun, PickedInputIsRunOrRefusedByName) {
         std::string input;
         std::string other_archive;
         std::string refusal;  // right-aligned to column 70; empty: the file is run
+        std::string stop;     // of a batch job
+        std::string kept = "";  // a location list beside the input
     };
     const Case cases[] = {
-        {"ROUTES.SUM", "ROUTES.DAT", std::string(21, ' ') + " ROUTES.SUM WOULD BE ITS OWN RESULT FILE: NOT RUN"},
-        {"X.DAT", "X.SUM", std::string(26, ' ') + " X.DAT WOULD BE ITS OWN RESULT FILE: NOT RUN"},
-        {longest, std::string(26, 'L') + ".SUM", ""},
+        {"ROUTES.SUM", "ROUTES.DAT", std::string(21, ' ') + " ROUTES.SUM WOULD BE ITS OWN RESULT FILE: NOT RUN",
+         "ROUTES.SUM: would be its own result file; rename the input file"},
+        {"X.DAT", "X.SUM", std::string(26, ' ') + " X.DAT WOULD BE ITS OWN RESULT FILE: NOT RUN",
+         "X.DAT: would be its own result file; rename the input file"},
+        {"CREW.DEG", "CREW.SUM", std::string(31, ' ') + " CREW.DAT IS NOT A RESULT FILE: NOT RUN",
+         "CREW.DAT: is not a result file; it is kept and CREW.DEG is not run", "CREW.DAT"},
+        {longest, std::string(26, 'L') + ".SUM", "", ""},
     };
+    const std::string list = "START-\nN,40,E,75,F,35000,2019/06/15,H12,P00,D2\nSTOP--\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         write_file(c.input, route);
+        if (!c.kept.empty()) write_file(c.kept, list);
+        if (!c.stop.empty()) {
+            write_file("DEFAULT.INP", "2019/06/15\n1200\n   0\n   2\n" + c.input + "\n");
+            tp.shell.answer_listings(c.input + "\n");
+            std::string what;
+            EXPECT_EQ(stop_status([&] { rundeg(*tp); }, &what), kExitFileError);
+            EXPECT_EQ(what, c.stop);
+        }
         TestProgram menus("1\nY\n");  // the only name offered, dates from the file
         start_up(*menus);
         menus->set.init.menus = "FEW";
         menus.shell.answer_listings(c.input + "\n");
         EXPECT_EQ(rundeg(*menus), NextMenu::Main);
         EXPECT_EQ(read_file(c.input), route);
+        if (!c.kept.empty()) {
+            EXPECT_EQ(read_file(c.kept), list);
+        }
         EXPECT_EQ(fs::exists(c.other_archive), c.refusal.empty());
         auto screen = menus.screen_lines();
         const bool runs = c.refusal.empty();
@@ -377,15 +397,28 @@ TEST(WaypointProgram, ArchivesOfComputedAndSkippedFlights) {
     write_file("LONG.DEG",
                std::string("2019/06/15,LONG\n") + kTitles + "46 0 N 8 0 E 8000 0\n47 0 N 9 0 E 8000 2001\n");
     write_file("FALL.DEG", std::string("2019/06/15,FALL\n") + kTitles + "46 0 N 8 0 E 8000 0\n47 0 N 9 0 E 8000 -10\n");
+    // Beside a location list CREW.DAT, only CREW.DEG is left out.
+    write_file("CREW.DEG", std::string("2019/06/15,CREW\n") + kTitles + "46 0 N 8 0 E 8000 0\n");
+    const std::string crew_list = "START-\nN,46,E,8,F,8000,2019/06/15,H12,P00,D2\nSTOP--\n";
+    write_file("CREW.DAT", crew_list);
+    // Earlier results, of another flight or another skip, are written over.
+    write_file("GOOD.SUM", " FLIGHT FROM GOOD.DEG\n");
+    for (const char* name : {"NODATE", "LOWER", "LONG", "FALL"}) {
+        write_file(std::string(name) + ".SUM", "  BAD ORIGIN PORT...SKIPPING THIS FLIGHT     \n");
+        write_file(std::string(name) + ".DAT", "  LAT(N)   LON(E)   DEPTH   STEP  DOSE RATE  TOTAL DOSE\n");
+    }
     std::string console;
     ASSERT_EQ(run_executable(wd.path(), "", &console), kExitSkipped) << console;
     // The console names each skipped file, standard error counts them.
-    for (const char* skip : {" SKIPPED NODATE.DEG: CANNOT READ DATE: line 1\n",
+    for (const char* skip : {" SKIPPED CREW.DEG: CREW.DAT IS NOT A RESULT FILE\n",
+                             " SKIPPED NODATE.DEG: CANNOT READ DATE: line 1\n",
                              " SKIPPED LOWER.DEG: BAD PROFILE DATA: line 3\n",
                              " SKIPPED LONG.DEG: TRIP TIME >1996 MIN: line 4\n",
                              " SKIPPED FALL.DEG: MINUTES DO NOT RISE: line 4\n"})
         EXPECT_EQ(occurrences(console, skip), 1) << skip << console;
-    EXPECT_EQ(occurrences(console, "\ntolv7: 4 of 5 waypoint files skipped in *.DEG: "), 1) << console;
+    EXPECT_EQ(occurrences(console, "\ntolv7: 5 of 6 waypoint files skipped in *.DEG: "), 1) << console;
+    EXPECT_EQ(read_file("CREW.DAT"), crew_list);
+    EXPECT_FALSE(fs::exists("CREW.SUM"));
 
     EXPECT_TRUE(matches_golden("waypoint/GOOD.SUM", read_file("GOOD.SUM")));
     EXPECT_TRUE(matches_golden("waypoint/GOOD.DAT", read_file("GOOD.DAT")));
