@@ -106,6 +106,10 @@ private:
     }
 
     Read values(std::size_t count, std::optional<FreeRecord>& rec) {
+        // An undated record is whole only without blank lines: they are not
+        // passed over in search of its values (which could take every blank
+        // line of the file at every line a scan looks at).
+        if (!r_.dated && r_.next < lines_.size() && blank(lines_[r_.next])) return Read::End;
         rec = read_free(lines_, r_.next, count);
         return rec ? Read::Ok : Read::End;
     }
