@@ -501,8 +501,8 @@ TEST_F(CityPairRun, PickedNameBeginningWithADashIsRun) {
     menus->set.init.menus = "FEW";
     menus.shell.handler = [](const std::string& command) { SystemShell().run("LC_ALL=C " + command); };
     EXPECT_EQ(runbig(*menus), NextMenu::Main);
-    EXPECT_EQ(menus.shell.commands, (std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT",
-                                                              "ls -1d -- -n.BIG                         > FILELIST.TXT"}));
+    EXPECT_EQ(menus.shell.commands, (std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null",
+                                                              "ls -1d -- -n.BIG                         > FILELIST.TXT 2>/dev/null"}));
     auto out = read_lines("-n.OUT");
     ASSERT_EQ(out.size(), 5u) << menus.screen();
     EXPECT_EQ(out[0], " FLIGHTS FROM -n.BIG                        ");
