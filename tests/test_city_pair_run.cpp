@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -306,8 +305,16 @@ TEST_F(CityPairFlights, AltitudesAboveTheHighestSkipTheirFlight) {
     const double highest = altitude_bounds(*tp).highest;
     EXPECT_GT(highest, 353000.0);
     EXPECT_LT(highest, 354000.0);
-    for (FlightStatus status : {FlightStatus::RecordUnreadable, FlightStatus::RecordUnreadable, FlightStatus::Computed})
-        EXPECT_EQ(fly().status, status);
+    // The skip names the highest whole foot taken, as a place line's does.
+    const std::pair<FlightStatus, const char*> expected[] = {
+        {FlightStatus::RecordUnreadable, "step 2 at 360000 ft is above the depth table's highest, 353866 ft"},
+        {FlightStatus::RecordUnreadable, "step 1 at 500000 ft is above the depth table's highest, 353866 ft"},
+        {FlightStatus::Computed, ""}};
+    for (const auto& [status, detail] : expected) {
+        BigFlightDose f = fly();
+        EXPECT_EQ(f.status, status);
+        EXPECT_EQ(f.detail, detail);
+    }
     auto lines = check_log_lines(tp);
     for (auto [step, feet] : {std::pair{2, 360000.0}, std::pair{1, 500000.0}}) {
         std::string line = ListLine() << "ALTITUDE ABOVE THE DEPTH TABLE: " << "STEP" << step << feet << "FEET, HIGHEST"
@@ -345,8 +352,7 @@ TEST_F(CityPairFlights, AltitudesAboveTheHighestSkipTheirFlight) {
         in.str(big_record("HIGH PORT", "2019/06/15", c.from, c.to, 10, {{0, 30}}, 10));
         BigFlightDose f = fly();
         EXPECT_EQ(f.status, c.status);
-        EXPECT_EQ(f.detail, "ZZHA at 35000 ft is above the depth table's highest, " +
-                                std::to_string(std::lround(thin_highest)) + " ft");
+        EXPECT_EQ(f.detail, "ZZHA at 35000 ft is above the depth table's highest, 901 ft");
     }
     lines = check_log_lines(tp);
     std::string line = ListLine() << "ALTITUDE ABOVE THE DEPTH TABLE: " << "ZZHA" << 35000.0 << "FEET, HIGHEST"
