@@ -24,8 +24,6 @@ public:
     // One more item, left out. Returns the console line that names it.
     std::string skipped(const std::string& item, const std::string& reason);
 
-    const std::string& input() const { return input_; }
-    int items() const { return items_; }
     const std::vector<SkippedItem>& skips() const { return skipped_; }
     // "2 of 12 flights skipped in FLIGHTS.BIG: ITEM (REASON), ITEM (REASON)",
     // with at most the first kListed items; empty when nothing was skipped.
