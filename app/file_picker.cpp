@@ -66,7 +66,8 @@ bool list_takes_more(const std::string& list) {
 }  // namespace
 
 std::string listing_command(const AppContext& p, const std::string& pattern) {
-    return (windows_os(p.set.init) ? "DIR /B " : "ls -1d -- ") + pattern + " > FILELIST.TXT";
+    if (windows_os(p.set.init)) return "DIR /B " + pattern + " > FILELIST.TXT 2>NUL";
+    return "ls -1d -- " + pattern + " > FILELIST.TXT 2>/dev/null";
 }
 
 void list_into_filelist(const AppContext& p, const std::string& pattern) {

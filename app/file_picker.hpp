@@ -20,9 +20,11 @@ struct PickOutcome {
 };
 
 // The one command that lists the names matching `pattern` into
-// FILELIST.TXT: "DIR /B PATTERN > FILELIST.TXT" under a Windows OS setting,
-// else "ls -1d -- PATTERN > FILELIST.TXT" (-d: a folder is listed by its own
-// name; --: a name beginning with "-" is a name, not options of ls).
+// FILELIST.TXT: "DIR /B PATTERN > FILELIST.TXT 2>NUL" under a Windows OS
+// setting, else "ls -1d -- PATTERN > FILELIST.TXT 2>/dev/null" (-d: a folder
+// is listed by its own name; --: a name beginning with "-" is a name, not
+// options of ls). The command's own complaint that nothing matched goes
+// nowhere: the program says so itself, in its own words.
 std::string listing_command(const AppContext& p, const std::string& pattern);
 
 // Runs the listing command of `pattern`. The old list is removed first, so a

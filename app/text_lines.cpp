@@ -1,5 +1,7 @@
 #include "app/text_lines.hpp"
 
+#include <cstring>
+
 namespace tolv7 {
 
 namespace {
@@ -54,6 +56,24 @@ bool read_line(std::istream& in, std::string& line) {
         return false;
     }
     return any;
+}
+
+bool next_line(std::string_view text, std::size_t& pos, std::string_view& line) {
+    if (pos >= text.size()) return false;
+    if (pos == 0 && text.starts_with(kByteOrderMark)) pos = kByteOrderMark.size();
+    const char* start = text.data() + pos;
+    const std::size_t left = text.size() - pos;
+    // The first LF, then any CR before it: one pass of memchr each, as a
+    // large file is read line by line.
+    const void* lf = std::memchr(start, '\n', left);
+    std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : left;
+    const void* cr = std::memchr(start, '\r', length);
+    if (cr) length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+    line = std::string_view(start, length);
+    pos += length;
+    if (pos < text.size() && text[pos] == '\r') ++pos;  // CR LF, or a lone CR
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+    return true;
 }
 
 std::string trim_right(const std::string& text) {

@@ -13,6 +13,11 @@ namespace tolv7 {
 // so a position taken there can be gone back to.
 bool read_line(std::istream& in, std::string& line);
 
+// The same for a file held in memory: the line that begins at `pos`, without
+// its line end, and `pos` moved to the start of the next; false at the end
+// of the text.
+bool next_line(std::string_view text, std::size_t& pos, std::string_view& line);
+
 // The text with trailing blanks removed.
 std::string trim_right(const std::string& text);
 

@@ -11,6 +11,7 @@
 // The conversions stop the program (fatal) outside their fixed ranges; the
 // runs keep their altitudes inside the bounds that altitude_bounds gives, so
 // that no point they compute reaches either stop.
+#include <cmath>
 #include <vector>
 
 #include "app/file_stamp.hpp"
@@ -44,6 +45,8 @@ struct AltitudeBounds {
     // Whether an altitude in feet is inside (false for one that is not a
     // number).
     bool holds(double feet) const { return feet >= lowest && feet <= highest; }
+    // The highest whole foot inside: the bound that every message names.
+    double highest_whole_feet() const { return std::floor(highest); }
 };
 
 // The table as last read, with the splines prepared on it.

@@ -99,19 +99,13 @@ bool integer_field_ok(std::string_view f) {
     return true;
 }
 
-// The lines of a file held in memory, without their line ends.
+// The lines of a file held in memory, without their line ends (LF, CR LF
+// or a lone CR, as every file's).
 class LineCursor {
 public:
     explicit LineCursor(const std::string& text) : text_(text) {}
     bool next(std::string_view& line) {
-        if (pos_ >= text_.size()) return false;
-        const char* start = text_.data() + pos_;
-        std::size_t left = text_.size() - pos_;
-        const void* end = std::memchr(start, '\n', left);
-        std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - start) : left;
-        pos_ += length + 1;
-        line = std::string_view(start, length);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!next_line(text_, pos_, line)) return false;
         ++number_;
         return true;
     }

@@ -200,12 +200,11 @@ void write_work_file(std::string_view name, std::string_view bytes) {
 void ListingShell::run(const std::string& command) {
     commands.push_back(command);
     static const std::string kTarget = " > FILELIST.TXT";
-    if (command.size() < kTarget.size() || command.compare(command.size() - kTarget.size(), kTarget.size(), kTarget))
-        return;
+    const std::size_t target = command.rfind(kTarget);
+    if (target == std::string::npos) return;
     std::string pattern;
-    for (const char* verb : {"ls -1d -- ", "DIR /B "})
-        if (command.rfind(verb, 0) == 0)
-            pattern = command.substr(std::string(verb).size(), command.size() - kTarget.size() - std::string(verb).size());
+    for (const std::string verb : {"ls -1d -- ", "DIR /B "})
+        if (command.rfind(verb, 0) == 0) pattern = command.substr(verb.size(), target - verb.size());
     std::string text;
     if (listing) {
         text = *listing;

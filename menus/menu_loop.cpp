@@ -37,10 +37,11 @@ void menu_main(const RunContext& p) {
     NextMenu current = NextMenu::Main;
     for (;;) {
         NextMenu next = show_menu(p, current, state);
-        // A run that left items out says so before the next menu.
+        // A run that left items out says so before the next menu, and
+        // pauses there unless MENUS is FEW (the short dialogues go straight on).
         if (p.runs.skips.any()) {
             show_paragraph(p, p.runs.skips.summary());
-            pause_for_key(p);
+            if (!few_dialogues(p.set.init)) pause_for_key(p);
         }
         p.runs.skips.clear();
         if (next == NextMenu::Exit) {

@@ -37,9 +37,15 @@ NextMenu viewhp(const RunContext& p) {
         std::string typed = trim_right(answer);
         if (typed.size() > 1) {
             // Split by position as the daily potential file's dates are; a
-            // part that is not a number shows the screen again.
+            // part that is not a number shows the screen again, and so does
+            // a date the calendar does not have, after saying what is wrong
+            // as the flight dialogue does.
             auto date = date2ymd(answer);
             if (!date) continue;
+            if (std::string why = date_fault(*date); !why.empty()) {
+                p.con.line(ListLine() << upper_case(why) + ": RE-ENTER");
+                continue;
+            }
             std::int32_t mv = date2hp(p, date->year, date->month, date->day);
             p.con.line(ListLine() << "           For YEAR:" << date->year << " MONTH:" << date->month
                                   << " and DAY:" << date->day);

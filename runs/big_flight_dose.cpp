@@ -93,7 +93,7 @@ FlightStatus check_altitudes(const RunContext& p, const BigFlightRecord& r, cons
     if (!above) return FlightStatus::Computed;
     const WrittenAltitude& a = written[*above];
     detail = (a.number != 0 ? "step " + std::to_string(a.number) : a.name) + " at " + feet_text(a.feet) +
-             " is above the depth table's highest, " + feet_text(bounds.highest);
+             " is above the depth table's highest, " + feet_text(bounds.highest_whole_feet());
     if (*above == 0) return FlightStatus::UnknownOrigin;
     if (*above + 1 == written.size()) return FlightStatus::UnknownDestination;
     return FlightStatus::RecordUnreadable;

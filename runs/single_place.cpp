@@ -210,7 +210,7 @@ AltitudeRange altitude_range(const RunContext& p, char unit) {
     AltitudeBounds b = altitude_bounds(p);
     if (unit == 'F') {
         auto whole = [](double feet) { return std::to_string(static_cast<long long>(feet)); };
-        return {whole(std::ceil(b.lowest)), whole(std::floor(b.highest)), "FT"};
+        return {whole(std::ceil(b.lowest)), whole(b.highest_whole_feet()), "FT"};
     }
     constexpr double kShown = 1.0e4;  // 4 decimals
     return {trim(fmt_f(std::ceil(ft2km(b.lowest) * kShown) / kShown, 12, 4)),

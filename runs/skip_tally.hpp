@@ -28,8 +28,6 @@ public:
     // that cannot be one): named like a skipped item, not counted.
     std::string passed_over(const std::string& what, const std::string& reason);
 
-    const std::string& input() const { return input_; }
-    int items() const { return items_; }
     const std::vector<SkippedItem>& skips() const { return skipped_; }
     // "2 of 12 flights skipped in FLIGHTS.BIG: ITEM (REASON), ITEM (REASON)",
     // with at most the first kListed items; empty when nothing was skipped.

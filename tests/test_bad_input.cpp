@@ -101,6 +101,8 @@ TEST_F(BatchRun, FileOfAStarRunThatCannotBeRunCostsOnlyItself) {
         const char* result;  // of the file that runs
         const char* files;   // the noun of standard error's count
         const char* reason;
+        std::string flights = kFlights;  // of R.BIG
+        std::string more = "";           // standard error's summary of R.BIG
     };
     const std::string longest = std::string(27, 'L') + ".BIG";  // 31 characters
     const Case cases[] = {
@@ -108,16 +110,22 @@ TEST_F(BatchRun, FileOfAStarRunThatCannotBeRunCostsOnlyItself) {
         {"*.BIG", longest, kFlights, "R.OUT", "files", "NAME IS LONGER THAN 30 CHARACTERS"},
         {"*.DEG", "A.DEG", "", "R.SUM", "waypoint files", "FILE IS EMPTY"},
         {"*.DEG", "A.DEG", "2019/06/15,NO TITLES\n", "R.SUM", "waypoint files", "FILE ENDS AFTER LINE 1"},
+        // Both the list of files and a file that runs left something out.
+        {"*.BIG", "A B.BIG", kFlights, "R.OUT", "files", "NAME HOLDS A BLANK",
+         std::string("BROKEN\n2019/06/15\nEGLL\nLFPG\n1\n15\n29000 x\n25\n--------\n") + kFlights,
+         "; 1 of 2 flights skipped in R.BIG: flight 1 \"BROKEN\" at line 1 (CANNOT READ ALTS: line 7 is not a "
+         "step's feet and minutes)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         write_file(c.file, c.text);
+        write_file("R.BIG", c.flights);
         fs::remove(c.result);
         EXPECT_EQ(run(c.input), kExitSkipped) << console;
         EXPECT_TRUE(fs::exists(c.result));
         EXPECT_EQ(occurrences(console, "\n SKIPPED " + c.file + ": " + c.reason + "\n"), 1) << console;
         EXPECT_EQ(occurrences(console, std::string("\ntolv7: 1 of 2 ") + c.files + " skipped in " + c.input + ": " +
-                                           c.file + " (" + c.reason + ")\n"),
+                                           c.file + " (" + c.reason + ")" + c.more + "\n"),
                   1)
             << console;
         fs::remove(c.file);

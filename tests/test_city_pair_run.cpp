@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <cstdio>
 #include <cstring>
@@ -311,8 +310,16 @@ TEST_F(CityPairFlights, AltitudesAboveTheHighestSkipTheirFlight) {
     const double highest = altitude_bounds(*tp).highest;
     EXPECT_GT(highest, 353000.0);
     EXPECT_LT(highest, 354000.0);
-    for (FlightStatus status : {FlightStatus::RecordUnreadable, FlightStatus::RecordUnreadable, FlightStatus::Computed})
-        EXPECT_EQ(fly().status, status);
+    // The skip names the highest whole foot taken, as a place line's does.
+    const std::pair<FlightStatus, const char*> expected[] = {
+        {FlightStatus::RecordUnreadable, "step 2 at 360000 ft is above the depth table's highest, 353866 ft"},
+        {FlightStatus::RecordUnreadable, "step 1 at 500000 ft is above the depth table's highest, 353866 ft"},
+        {FlightStatus::Computed, ""}};
+    for (const auto& [status, detail] : expected) {
+        BigFlightDose f = fly();
+        EXPECT_EQ(f.status, status);
+        EXPECT_EQ(f.detail, detail);
+    }
     auto lines = check_log_lines(tp);
     for (auto [step, feet] : {std::pair{2, 360000.0}, std::pair{1, 500000.0}}) {
         std::string line = ListLine() << "ALTITUDE ABOVE THE DEPTH TABLE: " << "STEP" << step << feet << "FEET, HIGHEST"
@@ -349,8 +356,7 @@ TEST_F(CityPairFlights, AltitudesAboveTheHighestSkipTheirFlight) {
         open(big_record("HIGH PORT", "2019/06/15", c.from, c.to, 10, {{0, 30}}, 10));
         BigFlightDose f = fly();
         EXPECT_EQ(f.status, c.status);
-        EXPECT_EQ(f.detail, "ZZHA at 35000 ft is above the depth table's highest, " +
-                                std::to_string(std::lround(thin_highest)) + " ft");
+        EXPECT_EQ(f.detail, "ZZHA at 35000 ft is above the depth table's highest, 901 ft");
     }
     lines = check_log_lines(tp);
     std::string line = ListLine() << "ALTITUDE ABOVE THE DEPTH TABLE: " << "ZZHA" << 35000.0 << "FEET, HIGHEST"
@@ -505,8 +511,8 @@ TEST_F(CityPairRun, PickedNameBeginningWithADashIsRun) {
     menus->set.init.menus = "FEW";
     menus.shell.handler = [](const std::string& command) { SystemShell().run("LC_ALL=C " + command); };
     EXPECT_EQ(runbig(*menus), NextMenu::Main);
-    EXPECT_EQ(menus.shell.commands, (std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT",
-                                                              "ls -1d -- -n.BIG                         > FILELIST.TXT"}));
+    EXPECT_EQ(menus.shell.commands, (std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null",
+                                                              "ls -1d -- -n.BIG                         > FILELIST.TXT 2>/dev/null"}));
     auto out = read_lines("-n.OUT");
     ASSERT_EQ(out.size(), 5u) << menus.screen();
     EXPECT_EQ(out[0], " FLIGHTS FROM -n.BIG                        ");

@@ -83,10 +83,22 @@ TEST(CutoffInterpolation, RefusesAPlaceThatIsNotANumber) {
     TreeWorkdir wd(grid_tree(tree::CutoffShape::Linear));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (auto [lat, lon] : {std::pair{nan, 10.0}, std::pair{10.0, nan}, std::pair{10.0, inf}, std::pair{-inf, 0.0}}) {
+    // The stop's own message names both values.
+    struct Case {
+        double lat, lon;
+        const char* detail;
+    };
+    for (const Case& c : {Case{nan, 10.0, "cutoff lookup: latitude NaN, longitude 10.0: both must be finite numbers"},
+                          Case{10.0, nan, "cutoff lookup: latitude 10.0, longitude NaN: both must be finite numbers"},
+                          Case{10.0, inf,
+                               "cutoff lookup: latitude 10.0, longitude Infinity: both must be finite numbers"},
+                          Case{-inf, 0.0,
+                               "cutoff lookup: latitude -Infinity, longitude 0.0: both must be finite numbers"}}) {
         test::TestProgram tp;
         quiet(tp);
-        EXPECT_EQ(stop_status([&, lat = lat, lon = lon] { cut(*tp, 1960.0, lat, lon); }), kExitFatal);
+        std::string message;
+        EXPECT_EQ(stop_status([&] { cut(*tp, 1960.0, c.lat, c.lon); }, &message), kExitFatal);
+        EXPECT_EQ(message, c.detail);
         EXPECT_NE(tp.screen().find("latitude or longitude is not a number"), std::string::npos);
         EXPECT_NE(tp.screen().find("Fatal error, aborting program!"), std::string::npos);
     }

@@ -42,7 +42,7 @@ TEST(FilePicker, SixteenNamesMakeOnePage) {
     PickOutcome out = pick_infile(*pk.tp, "LOC");
     EXPECT_EQ(out.result, PickResult::Picked);
     EXPECT_EQ(out.name, "FLIGHT16.LOC");
-    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.LOC > FILELIST.TXT"});
+    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.LOC > FILELIST.TXT 2>/dev/null"});
     EXPECT_EQ(pk.count(kShortPrompt), 4);
     EXPECT_EQ(pk.count(" PAGE            1 OF            1\n \n     Showing available files 16 at a time.\n \n"), 4);
     EXPECT_EQ(pk.count("          <16> FLIGHT16.LOC" + std::string(48, ' ') + "\n \n"), 4);
@@ -53,7 +53,7 @@ TEST(FilePicker, SeventeenNamesMakeTwoPagesAndPagingStaysInside) {
     pk.listing = numbered(17);
     PickOutcome out = pick_infile(*pk.tp, "DEG");
     EXPECT_EQ(out.name, "FLIGHT17.LOC");
-    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"DIR /B *.DEG > FILELIST.TXT"});
+    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"DIR /B *.DEG > FILELIST.TXT 2>NUL"});
     EXPECT_EQ(pk.count(kFirstPrompt), 2);
     EXPECT_EQ(pk.count(kLastPrompt), 3);
     EXPECT_EQ(pk.count(" PAGE            2 OF            2\n"), 3);
@@ -63,7 +63,7 @@ TEST(FilePicker, MiddlePagesOfferBothWaysAndQuitGoesToTheMainMenu) {
     Picker pk("n\nn\np\nq\n");
     pk.listing = numbered(33);
     EXPECT_EQ(pick_infile(*pk.tp, "BIG").result, PickResult::MainMenu);
-    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT"});
+    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null"});
     EXPECT_EQ(pk.count(kMiddlePrompt), 2);
     EXPECT_EQ(pk.count(" PAGE            3 OF            3\n"), 1);
 
@@ -110,10 +110,10 @@ TEST(FileList, OneListingCommandForEveryPatternAndSystem) {
         const char* pattern;
         const char* command;
     };
-    for (const Case& c : {Case{"LINUX", "*.BIG", "ls -1d -- *.BIG > FILELIST.TXT"},
-                          Case{"LINUX", "-n.BIG", "ls -1d -- -n.BIG > FILELIST.TXT"},
-                          Case{"WIN  ", "*.OUT", "DIR /B *.OUT > FILELIST.TXT"},
-                          Case{"DOS", "-n.BIG", "DIR /B -n.BIG > FILELIST.TXT"}}) {
+    for (const Case& c : {Case{"LINUX", "*.BIG", "ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null"},
+                          Case{"LINUX", "-n.BIG", "ls -1d -- -n.BIG > FILELIST.TXT 2>/dev/null"},
+                          Case{"WIN  ", "*.OUT", "DIR /B *.OUT > FILELIST.TXT 2>NUL"},
+                          Case{"DOS", "-n.BIG", "DIR /B -n.BIG > FILELIST.TXT 2>NUL"}}) {
         Picker pk("", c.os);
         list_into_filelist(*pk.tp, c.pattern);
         EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{c.command}) << c.os << " " << c.pattern;
@@ -132,7 +132,7 @@ TEST(FilePicker, NameBeginningWithADashIsOffered) {
     EXPECT_EQ(out.result, PickResult::Picked);
     EXPECT_EQ(out.name, "FLIGHTS.BIG");
     EXPECT_EQ(pk.count("          < 1> -n.BIG" + std::string(54, ' ') + "\n"), 1);
-    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT"});
+    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null"});
 }
 #endif
 
@@ -140,7 +140,7 @@ TEST(FileList, TypeMustBeSafeForTheShell) {
     Picker pk("");
     EXPECT_TRUE(make_filelist(*pk.tp, "TXT"));
     EXPECT_FALSE(make_filelist(*pk.tp, "A;B"));
-    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.TXT > FILELIST.TXT"});
+    EXPECT_EQ(pk.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.TXT > FILELIST.TXT 2>/dev/null"});
     EXPECT_NE(pk.tp.screen().find("           FILE NAME MAY HOLD ONLY LETTERS, DIGITS AND ._-*"), std::string::npos);
 }
 

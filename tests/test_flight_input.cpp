@@ -347,7 +347,7 @@ protected:
 TEST_F(FlightFiles, PatternCountsTheListedFiles) {
     listing = "A.BIG\nB.BIG\nC.BIG\n";
     EXPECT_EQ(pick_flt_files(*tp, "*.BIG"), 3);
-    EXPECT_EQ(tp.shell.commands.at(0), "ls -1d -- *.BIG > FILELIST.TXT");
+    EXPECT_EQ(tp.shell.commands.at(0), "ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null");
     auto lines = tp.screen_lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "  Using all local files found of type BIG.");
@@ -357,7 +357,7 @@ TEST_F(FlightFiles, PatternCountsTheListedFiles) {
 TEST_F(FlightFiles, PatternWithOneFileIsASingleRunNamedByThePattern) {
     listing = "ONLY.BIG\n";
     EXPECT_EQ(pick_flt_files(*tp, "A*.BIG"), 1);
-    EXPECT_EQ(tp.shell.commands.at(0), "ls -1d -- *.BIG > FILELIST.TXT");
+    EXPECT_EQ(tp.shell.commands.at(0), "ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null");
     EXPECT_EQ(tp.screen_lines().at(0), "  Starting requested single file run: A*.BIG                        ");
 }
 
@@ -365,7 +365,7 @@ TEST_F(FlightFiles, NamedFileIsListedWithAllThirtyCharacters) {
     tp->set.init.os = "WIN  ";
     write_file("FLT.big", "");
     EXPECT_EQ(pick_flt_files(*tp, "FLT.big"), 1);
-    EXPECT_EQ(tp.shell.commands.at(0), "DIR /B FLT.big                        > FILELIST.TXT");
+    EXPECT_EQ(tp.shell.commands.at(0), "DIR /B FLT.big                        > FILELIST.TXT 2>NUL");
 #ifndef _WIN32  // a file name cannot hold a star there
     write_file("*BIG", "");
     EXPECT_EQ(pick_flt_files(*tp, "*BIG"), 1);  // too short to be a pattern
@@ -406,7 +406,7 @@ TEST_F(FlightFiles, NamedInputMustBeAFileAndBlanksAroundItAreTrimmed) {
     write_file("A.BIG", "");
     listing = "A.BIG\n";
     EXPECT_EQ(pick_flt_files(*tp, "  A.BIG"), 1);
-    EXPECT_EQ(tp.shell.commands.at(0), "ls -1d -- A.BIG                          > FILELIST.TXT");
+    EXPECT_EQ(tp.shell.commands.at(0), "ls -1d -- A.BIG                          > FILELIST.TXT 2>/dev/null");
 }
 
 #ifndef _WIN32
@@ -424,8 +424,8 @@ TEST_F(FlightFiles, NamesBeginningWithADashAreListedByTheShell) {
 
     EXPECT_EQ(pick_flt_files(*tp, "-n.BIG"), 1);
     EXPECT_EQ(read_filelist(10), std::vector<std::string>{"-n.BIG"});
-    EXPECT_EQ(tp.shell.commands, (std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT",
-                                                           "ls -1d -- -n.BIG                         > FILELIST.TXT"}));
+    EXPECT_EQ(tp.shell.commands, (std::vector<std::string>{"ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null",
+                                                           "ls -1d -- -n.BIG                         > FILELIST.TXT 2>/dev/null"}));
 }
 #endif
 

@@ -103,8 +103,8 @@ TEST(MenuAnswers, MainMenu) {
 TEST(MenuAnswers, FlightMenu) {
     // No flight file exists: each run gives its message, then the main menu.
     check_answers("FLIGHT MENU", menu_flight,
-                  {{"1\n", NextMenu::Main, {"ls -1d -- *.BIG > FILELIST.TXT"}},
-                   {"2\n", NextMenu::Main, {"ls -1d -- *.DEG > FILELIST.TXT"}},
+                  {{"1\n", NextMenu::Main, {"ls -1d -- *.BIG > FILELIST.TXT 2>/dev/null"}},
+                   {"2\n", NextMenu::Main, {"ls -1d -- *.DEG > FILELIST.TXT 2>/dev/null"}},
                    {"3\n", NextMenu::Main, {}},
                    {"4\n", NextMenu::Exit, {}},
                    {"q\nQ\n", NextMenu::Same, {}, 2}});
@@ -152,10 +152,10 @@ TEST(MenuAnswers, LocationMenu) {
     MenuState state;
     auto menu = [&](Program& p) { return menu_locations(p, state); };
     check_answers("LOCATION MENU", menu,
-                  {{"2\n", NextMenu::Main, {"ls -1d -- *.LOC > FILELIST.TXT"}},
+                  {{"2\n", NextMenu::Main, {"ls -1d -- *.LOC > FILELIST.TXT 2>/dev/null"}},
                    // No list was ever picked: the editor starts without a name.
-                   {"3\n", NextMenu::Same, {"ls -1d -- *.LOC > FILELIST.TXT", "vi"}},
-                   {"4\n", NextMenu::Main, {"ls -1d -- *.ANS > FILELIST.TXT"}},
+                   {"3\n", NextMenu::Same, {"ls -1d -- *.LOC > FILELIST.TXT 2>/dev/null", "vi"}},
+                   {"4\n", NextMenu::Main, {"ls -1d -- *.ANS > FILELIST.TXT 2>/dev/null"}},
                    {"5\n", NextMenu::Main, {"vi           'HELP.TXT'"}},
                    {"6\n", NextMenu::Main, {}},
                    {"7\n", NextMenu::Exit, {}},
@@ -178,9 +178,9 @@ TEST(MenuAnswers, OutputMenu) {
                   {{"1\n", NextMenu::Main, {"vi           'TOLV.INI'"}},
                    {"17\n", NextMenu::Main, {"vi           'TOLV.INI'"}},
                    {"2\n", NextMenu::Main, {"vi           'DEFAULT.INP'"}},
-                   {"3\n", NextMenu::Main, {"ls -1d -- *.OUT > FILELIST.TXT"}},
-                   {"4\n", NextMenu::Main, {"ls -1d -- *.SUM > FILELIST.TXT"}},
-                   {"5\n", NextMenu::Main, {"ls -1d -- *.ANS > FILELIST.TXT"}},
+                   {"3\n", NextMenu::Main, {"ls -1d -- *.OUT > FILELIST.TXT 2>/dev/null"}},
+                   {"4\n", NextMenu::Main, {"ls -1d -- *.SUM > FILELIST.TXT 2>/dev/null"}},
+                   {"5\n", NextMenu::Main, {"ls -1d -- *.ANS > FILELIST.TXT 2>/dev/null"}},
                    {"6\n", NextMenu::Main, {}},
                    {"7\n", NextMenu::Exit, {}},
                    {"q\n0\n8\n", NextMenu::Same, {}, 3}});
@@ -230,8 +230,8 @@ TEST(MenuAnswers, ALocationListPickedForEditingIsKeptBetweenVisits) {
     rig.listing = {"ALPS.LOC", "ANDES.LOC"};
     EXPECT_EQ(menu_locations(*rig.tp, state), NextMenu::Main);  // q in the picker
     EXPECT_EQ(rig.tp.shell.commands,
-              (std::vector<std::string>{"ls -1d -- *.LOC > FILELIST.TXT", "vi           'ALPS.LOC'", "ls -1d -- *.LOC > FILELIST.TXT",
-                                        "vi           'ALPS.LOC'", "ls -1d -- *.LOC > FILELIST.TXT"}));
+              (std::vector<std::string>{"ls -1d -- *.LOC > FILELIST.TXT 2>/dev/null", "vi           'ALPS.LOC'", "ls -1d -- *.LOC > FILELIST.TXT 2>/dev/null",
+                                        "vi           'ALPS.LOC'", "ls -1d -- *.LOC > FILELIST.TXT 2>/dev/null"}));
 }
 
 TEST(MenuAnswers, AnUnreadableLocationListIsReportedAndTheMenuComesBack) {
@@ -268,27 +268,36 @@ TEST(MenuLoop, OutputItemOneReadsTheEditedSettingsAtOnce) {
             write_file("TOLV.INI", "MENUS     = FEW\nOS        = WIN\nVIEWER    = vi\nEND\n");
     };
     EXPECT_EQ(stop_status([&] { menu_main(*rig.tp); }), -1);
-    EXPECT_EQ(rig.tp.shell.commands, (std::vector<std::string>{"ls -1d -- *.OUT > FILELIST.TXT", "vi           'TOLV.INI'",
-                                                              "DIR /B *.OUT > FILELIST.TXT"}));
+    EXPECT_EQ(rig.tp.shell.commands, (std::vector<std::string>{"ls -1d -- *.OUT > FILELIST.TXT 2>/dev/null", "vi           'TOLV.INI'",
+                                                              "DIR /B *.OUT > FILELIST.TXT 2>NUL"}));
     EXPECT_EQ(rig.tp->set.init.menus, "FEW");
     EXPECT_EQ(rig.count("MAIN MENU"), 4);
 }
 
 // A run from the menus that left items out shows what it left out and
-// pauses before the next menu; a run that left nothing out goes straight on.
+// pauses before the next menu (MENUS FEW goes straight on); a run that left
+// nothing out goes straight on.
 TEST(MenuLoop, ARunThatSkippedSomethingShowsItsSummaryAndPauses) {
-    MenuRig rig("4\n2\n1\nx\n4\n2\n2\n7\n");
-    write_file("TYPO.LOC", "START-\nN,51.5,W,0.5,F,35,000,2019/06/15,H12,P00,D2\n! a comment\nSTOP--\n");
-    write_file("CLEAN.LOC", "START-\n! a comment\nSTOP--\n");
-    rig.listing = {"TYPO.LOC", "CLEAN.LOC"};
-    EXPECT_EQ(stop_status([&] { menu_main(*rig.tp); }), -1);
-    const std::string screen = rig.tp.screen();
     const std::string summary = "          1 of 1 place line skipped in TYPO.LOC: line 2 (MORE FIELDS  \n"
-                                "          THAN ITS FORM)                                              \n \n"
-                                "            Press a character then press <ENTER> to continue\n";
-    EXPECT_EQ(occurrences(screen, summary), 1) << screen;
-    EXPECT_EQ(rig.count("Press a character"), 1) << screen;
-    EXPECT_FALSE(rig.tp->runs.skips.any());
+                                "          THAN ITS FORM)                                              \n";
+    const std::string pause = " \n            Press a character then press <ENTER> to continue\n";
+    struct Case {
+        const char* menus;
+        const char* answers;
+        bool pauses;
+    };
+    for (const Case& c : {Case{"NO ", "4\n2\n1\nx\n4\n2\n2\n7\n", true}, Case{"FEW", "4\n2\n1\n4\n2\n2\n7\n", false}}) {
+        SCOPED_TRACE(c.menus);
+        MenuRig rig(c.answers, c.menus);
+        write_file("TYPO.LOC", "START-\nN,51.5,W,0.5,F,35,000,2019/06/15,H12,P00,D2\n! a comment\nSTOP--\n");
+        write_file("CLEAN.LOC", "START-\n! a comment\nSTOP--\n");
+        rig.listing = {"TYPO.LOC", "CLEAN.LOC"};
+        EXPECT_EQ(stop_status([&] { menu_main(*rig.tp); }), -1);
+        const std::string screen = rig.tp.screen();
+        EXPECT_EQ(occurrences(screen, summary + (c.pauses ? pause : "")), 1) << screen;
+        EXPECT_EQ(rig.count("Press a character"), c.pauses ? 1 : 0) << screen;
+        EXPECT_FALSE(rig.tp->runs.skips.any());
+    }
 }
 
 TEST(MenuLoop, EndOfInputAtEveryKindOfReadStopsWithStatusThree) {

@@ -20,7 +20,7 @@ TEST(ArchivePicker, SeventeenArchivesMakeTwoPagesDrawnExactly) {
     rig.listing = archives(17);
     EXPECT_EQ(pickfromlist(*rig.tp, "OUT"), PickResult::MainMenu);
     EXPECT_TRUE(matches_golden("menus/picker_17.txt", rig.tp.screen()));
-    EXPECT_EQ(rig.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.OUT > FILELIST.TXT"});
+    EXPECT_EQ(rig.tp.shell.commands, std::vector<std::string>{"ls -1d -- *.OUT > FILELIST.TXT 2>/dev/null"});
 }
 
 TEST(ArchivePicker, NoArchiveGivesTheMessageWithThePauseOnlyUnderMenusYes) {
@@ -38,7 +38,7 @@ TEST(ArchivePicker, SixteenArchivesMakeOnePage) {
     EXPECT_EQ(pickfromlist(*rig.tp, "SUM"), PickResult::Picked);
     EXPECT_EQ(rig.count("\n          Enter a file number or quit <Q,q>: \n"), 3);
     EXPECT_EQ(rig.count(" PAGE            1 OF            1\n"), 3);
-    EXPECT_EQ(rig.tp.shell.commands, (std::vector<std::string>{"ls -1d -- *.SUM > FILELIST.TXT", "vi           'RUN16.SUM'"}));
+    EXPECT_EQ(rig.tp.shell.commands, (std::vector<std::string>{"ls -1d -- *.SUM > FILELIST.TXT 2>/dev/null", "vi           'RUN16.SUM'"}));
 }
 
 TEST(ArchivePicker, EightyArchivesFillFivePagesAndAnEightyFirstIsNotOffered) {
@@ -69,7 +69,7 @@ TEST(ArchivePicker, AnswersNotShownOnThePageShowTheSamePageAgain) {
     EXPECT_EQ(pickfromlist(*rig.tp, "OUT"), PickResult::Picked);
     EXPECT_EQ(rig.count(" PAGE            1 OF            2\n"), 9);
     EXPECT_EQ(rig.count(" PAGE            2 OF            2\n"), 0);
-    EXPECT_EQ(rig.tp.shell.commands, (std::vector<std::string>{"ls -1d -- *.OUT > FILELIST.TXT", "vi           'RUN2.OUT'"}));
+    EXPECT_EQ(rig.tp.shell.commands, (std::vector<std::string>{"ls -1d -- *.OUT > FILELIST.TXT 2>/dev/null", "vi           'RUN2.OUT'"}));
 
     // On page 2: numbers of page 1 are not taken either; 123 counts as 12.
     MenuRig second("n\n1\n123\n16\n17\n");
@@ -98,18 +98,18 @@ TEST(ArchivePicker, TheViewerGetsTheWholeNameQuotedForTheShell) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(pickfromlist(*rig.tp, "OUT"), PickResult::Picked);
     // A name beginning with "-" is not taken for the viewer's options.
     EXPECT_EQ(rig.tp.shell.commands,
-              (std::vector<std::string>{"ls -1d -- *.OUT > FILELIST.TXT", "vi           '" + long_name + "'",
-                                        "ls -1d -- *.OUT > FILELIST.TXT", "vi           'A;>X;.OUT'",
-                                        "ls -1d -- *.OUT > FILELIST.TXT", "vi           'it'\\''s $(rm x).OUT'",
-                                        "ls -1d -- *.OUT > FILELIST.TXT", "vi           './-n.OUT'"}));
+              (std::vector<std::string>{"ls -1d -- *.OUT > FILELIST.TXT 2>/dev/null", "vi           '" + long_name + "'",
+                                        "ls -1d -- *.OUT > FILELIST.TXT 2>/dev/null", "vi           'A;>X;.OUT'",
+                                        "ls -1d -- *.OUT > FILELIST.TXT 2>/dev/null", "vi           'it'\\''s $(rm x).OUT'",
+                                        "ls -1d -- *.OUT > FILELIST.TXT 2>/dev/null", "vi           './-n.OUT'"}));
 
     MenuRig windows("1\n2\n", "FEW", "WIN");
     windows.listing = {"A;>X;.ANS", "-n.ANS"};
     EXPECT_EQ(pickfromlist(*windows.tp, "ANS"), PickResult::Picked);
     EXPECT_EQ(pickfromlist(*windows.tp, "ANS"), PickResult::Picked);
     EXPECT_EQ(windows.tp.shell.commands,
-              (std::vector<std::string>{"DIR /B *.ANS > FILELIST.TXT", "vi           \"A;>X;.ANS\"",
-                                        "DIR /B *.ANS > FILELIST.TXT", "vi           \"-n.ANS\""}));
+              (std::vector<std::string>{"DIR /B *.ANS > FILELIST.TXT 2>NUL", "vi           \"A;>X;.ANS\"",
+                                        "DIR /B *.ANS > FILELIST.TXT 2>NUL", "vi           \"-n.ANS\""}));
 }
 
 #ifndef _WIN32

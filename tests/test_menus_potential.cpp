@@ -57,7 +57,6 @@ TEST(PotentialLookUp, DatesAreSplitByPositionAndLookedUp) {
         {"2019/00", "2019", "0", "0", "351"},      // no yearly line: the mean of 2019's months
         {"2018/00", "2018", "0", "0", "710"},      // no month of 2018: the most recent entry
         {"2020/05/00", "2020", "5", "0", "690"},   // the monthly table
-        {"2020/13/01", "2020", "13", "1", "710"},  // no such month: the most recent entry
         {" 1", "1", "0", "0", "710"},              // two characters make a date
         {"2020/06/15 and more", "2020", "6", "15", "811"},  // only 10 columns count
     };
@@ -73,13 +72,28 @@ TEST(PotentialLookUp, DatesAreSplitByPositionAndLookedUp) {
     }
 }
 
-TEST(PotentialLookUp, APartThatIsNoNumberShowsTheScreenAgain) {
-    MenuRig rig("ab/cd/ef\n2020/x6/15\n1\n");
-    write_potentials();
-    load_hp(*rig.tp);
-    EXPECT_EQ(viewhp(*rig.tp), NextMenu::Potential);
-    EXPECT_EQ(rig.count("VIEW HELIOCENTRIC POTENTIALS"), 3);
-    EXPECT_EQ(rig.count("For YEAR:"), 0);
+// A part that is not a number shows the screen again; so does a date the
+// calendar does not have, after saying what is wrong with it.
+TEST(PotentialLookUp, ADateThatIsNoneShowsTheScreenAgain) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ab/cd/ef", ""},
+        {"2020/x6/15", ""},
+        {"2019/13/01", " MONTH 13 IS NOT 00 TO 12: RE-ENTER\n"},
+        {"2019/02/30", " DAY 30 IS NOT 00 TO 28 IN 2019/02: RE-ENTER\n"},
+        {"2020/00/05", " DAY 5 IS NOT 00 IN A YEARLY AVERAGE: RE-ENTER\n"},
+        {"0000/06/15", " YEAR 0 IS NOT 1 OR LATER: RE-ENTER\n"},
+    };
+    for (const auto& [typed, refusal] : cases) {
+        SCOPED_TRACE(typed);
+        MenuRig rig(std::string(typed) + "\n1\n");
+        write_potentials();
+        load_hp(*rig.tp);
+        EXPECT_EQ(viewhp(*rig.tp), NextMenu::Potential);
+        EXPECT_EQ(rig.count("VIEW HELIOCENTRIC POTENTIALS"), 2);
+        EXPECT_EQ(rig.count("For YEAR:"), 0);
+        EXPECT_EQ(rig.count(std::string("3 and press <ENTER> .\n") + refusal + " \n"), 1)
+            << rig.tp.screen();
+    }
 }
 
 TEST(PotentialLookUp, TheResultScreenWithItsPause) {

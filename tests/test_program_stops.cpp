@@ -160,6 +160,9 @@ TEST(ProgramStops, EachKindOfStopSaysWhyInOneLineWithItsStatus) {
          },
          "", kExitFileError,
          "tolv7: " + tree_path_name("AIRPORTS/AIRPORTS.DAT") + ": record 1: ELEVATION is not a number"},
+        // The listing command's own complaint stays off standard error.
+        {"star run finding no file", [] { write_file("DEFAULT.INP", "2019/06/15\n1200\n   0\n   2\n*.BIG\n"); }, "",
+         kExitFileError, "tolv7: no input files of type BIG"},
         {"batch value beyond its range",
          [] {
              fs::copy_file(fs::path(TOLV7_SAMPLES_DIR) / "FLIGHTS.BIG", "FLIGHTS.BIG");

@@ -38,7 +38,8 @@ double file_value(int s, int e, int d, int p, int q, bool uncertainty) {
 bool cut_record(int s, int e, int d, int p) { return s == 1 && e == 1 && d == 1 && p == 1; }
 
 std::string encoded_file(int s) {
-    const char* eol = s == 2 ? "\r\n" : "\n";  // one file as written on Windows
+    // One file as written on Windows, one with the CR-only line ends of old Macs.
+    const char* eol = s == 2 ? "\r\n" : s == 6 ? "\r" : "\n";
     std::string text;
     char line[256];
     for (int e = 1; e <= kShowerEnergies; ++e) {

@@ -1,6 +1,7 @@
 // Start-up: configuration, the fixed data files, the check log and the batch run choice.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #ifndef _WIN32
@@ -178,6 +179,7 @@ TEST_F(StartUp, HeldAirportFileGoneOrReplacedIsNamedForWhatIsThereNow) {
         bool pipe;  // else removed
         std::function<void(Program&, const std::string&)> read_again;
         const char* cause;
+        const char* console;  // the fatal message's line, or nothing on the console
     };
     auto rebuild_index = [](Program& p, const std::string&) { make_ndx(p, 91, 7000); };
     auto reopen_codes = [](Program& p, const std::string& path) { reopen_held(p.airports.codes_file, path); };
@@ -186,13 +188,14 @@ TEST_F(StartUp, HeldAirportFileGoneOrReplacedIsNamedForWhatIsThereNow) {
         make_ndx(p, 91, 7000);
     };
     const std::vector<Case> cases = {
-        {"AIRPORTS/AIRPORTS.DAT", false, rebuild_index, "does not exist"},
-        {"AIRPORTS/CODES", false, reopen_codes, "does not exist"},
-        {"AIRPORTS/NEWPORTS.DAT", false, reopen_user_file, "does not exist"},
+        {"AIRPORTS/AIRPORTS.DAT", false, rebuild_index, "does not exist", "AIRPORTS.DAT IS MISSING"},
+        {"AIRPORTS/CODES", false, reopen_codes, "does not exist", ""},
+        {"AIRPORTS/NEWPORTS.DAT", false, reopen_user_file, "does not exist", "NEWPORTS.DAT IS MISSING  "},
 #ifndef _WIN32
-        {"AIRPORTS/AIRPORTS.DAT", true, rebuild_index, "is not a regular file"},
-        {"AIRPORTS/CODES", true, reopen_codes, "is not a regular file"},
-        {"AIRPORTS/NEWPORTS.DAT", true, reopen_user_file, "is not a regular file"},
+        {"AIRPORTS/AIRPORTS.DAT", true, rebuild_index, "is not a regular file", "AIRPORTS.DAT IS NOT A REGULAR FILE"},
+        {"AIRPORTS/CODES", true, reopen_codes, "is not a regular file", ""},
+        {"AIRPORTS/NEWPORTS.DAT", true, reopen_user_file, "is not a regular file",
+         "NEWPORTS.DAT IS NOT A REGULAR FILE"},
 #endif
     };
     for (const Case& c : cases) {
@@ -210,6 +213,15 @@ TEST_F(StartUp, HeldAirportFileGoneOrReplacedIsNamedForWhatIsThereNow) {
         std::string message;
         EXPECT_EQ(stop_status([&] { c.read_again(*tp, path); }, &message), kExitFileError);
         EXPECT_EQ(message, path + ": " + c.cause);
+        // The console's own words, right-aligned in its 60 columns.
+        const std::string screen = tp.screen();
+        if (*c.console) {
+            const std::string fatal = std::string(70 - std::strlen(c.console), ' ') + c.console +
+                                      "\n \n Fatal error, aborting program!\n";
+            EXPECT_TRUE(screen.ends_with(fatal)) << screen;
+        } else {
+            EXPECT_EQ(screen, "");
+        }
         std::filesystem::remove(path);
         write_file(path, saved);
     }

@@ -32,6 +32,11 @@ TEST(LineReading, LineEndsOfEverySystemAndAByteOrderMarkAtTheStart) {
         for (std::string line; read_line(in, line);) lines.push_back(line);
         EXPECT_EQ(lines, expected);
         EXPECT_TRUE(in.eof());
+        // A file held in memory splits into the same lines.
+        std::vector<std::string> held;
+        std::size_t pos = 0;
+        for (std::string_view line; next_line(text, pos, line);) held.emplace_back(line);
+        EXPECT_EQ(held, expected);
     }
 }
 

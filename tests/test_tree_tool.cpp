@@ -101,6 +101,22 @@ TEST(TreeTool, NeverWritesOverATreeUnlessForced) {
     EXPECT_EQ(read_file(user_file), with_airport);
     EXPECT_EQ(run_tree_tool(dir.path(), "tree --force", &out, &err), 0) << err;
     EXPECT_EQ(read_file(user_file), tools_file);
+#ifndef _WIN32  // links there need a privileged user
+    // A link in the tree, to a file or to a folder, is replaced: nothing is
+    // written through it to what it names elsewhere.
+    write_file(dir.path() / "elsewhere/mine.txt", "mine\n");
+    fs::remove(user_file);
+    fs::create_symlink(dir.path() / "elsewhere/mine.txt", user_file);
+    fs::remove_all(dir.path() / "tree/FORBUSH");
+    fs::create_directory_symlink(dir.path() / "elsewhere", dir.path() / "tree/FORBUSH");
+    EXPECT_EQ(run_tree_tool(dir.path(), "tree --force", &out, &err), 0) << err;
+    EXPECT_EQ(read_file(dir.path() / "elsewhere/mine.txt"), "mine\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "elsewhere/FORBUSH.DAT"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(user_file)));
+    EXPECT_EQ(read_file(user_file), tools_file);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / "tree/FORBUSH/FORBUSH.DAT")));
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "tree/FORBUSH"));
+#endif
 
     // Files of no tree are no reason to refuse; one file of a tree is.
     const std::pair<const char*, int> cases[] = {{"DEFAULT.INP", 0}, {"HELP.TXT", 2}};

@@ -15,7 +15,25 @@ void write_text_file(const fs::path& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+namespace {
+
+// A link among the tree's files or folders inside `dir` is removed, so that
+// the tree is written there and never through the link to a file or folder
+// elsewhere. `dir` itself may be a link.
+void remove_links(const fs::path& dir) {
+    for (const fs::path& file : tree_files()) {
+        fs::path at = dir;
+        for (const fs::path& part : file) {
+            at /= part;
+            if (fs::is_symlink(fs::symlink_status(at))) fs::remove(at);
+        }
+    }
+}
+
+}  // namespace
+
 void write_data_tree(const fs::path& dir, const TreeOptions& options) {
+    remove_links(dir);
     fs::create_directories(dir / "DIAGNOSE");
     fs::create_directories(dir / "GCR_MODELS");
     write_config(dir, options);
