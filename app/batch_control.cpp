@@ -70,8 +70,6 @@ std::optional<RunDateFault> run_date_fault(const std::string& ymd1) {
     return RunDateFault{false, why};
 }
 
-bool possible_run_date(const std::string& ymd1) { return !run_date_fault(ymd1); }
-
 RunType run_type(const std::string& input_name) {
     std::string name = trim_right(input_name);
     if (name.size() < 3) return RunType::LocationList;

@@ -32,7 +32,6 @@ struct RunDateFault {
     std::string why;    // lower-case words naming the value and the limit
 };
 std::optional<RunDateFault> run_date_fault(const std::string& ymd1);
-bool possible_run_date(const std::string& ymd1);
 
 enum class RunType { CityPair, Waypoint, LocationList };
 

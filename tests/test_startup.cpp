@@ -83,11 +83,11 @@ TEST_F(BatchControlFile, BadOrMissingLinesStopNamingTheFileAndLine) {
 TEST(RunDate, OnlyDatesThatCanBeAreAccepted) {
     for (const char* good : {"0000/00/00", "2019/06/15", "2019/06/00", "2019/00/00", "2020/02/29", "2019/04/30",
                              "04/1973", "04/1973   ", "00/1973", "0001/01/01"})
-        EXPECT_TRUE(possible_run_date(good)) << good;
+        EXPECT_FALSE(run_date_fault(good)) << good;
     for (const char* bad : {"", "          ", "2019/13/01", "2019/04/31", "2019/02/29", "2019/00/15", "2019-06-15",
                             "2019/6/15 ", "2019/06/1x", "13/1973", "04/0000", "4/1973", "04/1973/15", "04/197",
                             "2019/05", "0000/06/15", "-019/06/15", "00/0000", "2019/06/15x"})
-        EXPECT_FALSE(possible_run_date(bad)) << bad;
+        EXPECT_TRUE(run_date_fault(bad)) << bad;
 }
 
 TEST(RunDate, FaultTellsAWrongFormFromADateThatCannotBe) {
