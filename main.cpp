@@ -54,7 +54,8 @@ int main() {
     try {
         log.flush();
     } catch (const tolv7::ProgramStop& stop) {  // the last lines of the log could not be written
-        if (status == tolv7::kExitNormal) {
+        // A failed write outranks a run that only skipped items.
+        if (status == tolv7::kExitNormal || status == tolv7::kExitSkipped) {
             status = stop.status();
             message = stop.what();
         }

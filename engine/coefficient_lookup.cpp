@@ -286,7 +286,7 @@ double top_bin_factor(const EngineContext& p, const TopBinSlope& slope, double h
     auto [at, fresh] = slope.warnings.try_emplace(std::bit_cast<std::uint64_t>(factor));
     if (fresh) at->second = ListLine() << "Warning, Low HFF(Z,100): " << factor << "Raised to 1";
     if (p.engine.diagdap.is_open()) p.engine.diagdap << at->second << '\n';
-    p.log.line(at->second);
+    p.log.detail_line(at->second);
     return 1.0;
 }
 

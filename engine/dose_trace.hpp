@@ -4,8 +4,8 @@
 // and the progress lines on the console. DIAGDAP.DAT holds the last
 // computation's lines only: they are gathered while it runs and the file is
 // written over when it ends, or when a stop leaves it early. The check log's
-// lines of a computation are left out once the log has grown past its limit
-// for per-call lines (one line says from which computation on).
+// lines of a computation are detail lines, left out once the log has grown
+// past its limit (one line says from which computation on).
 #include <span>
 #include <string>
 

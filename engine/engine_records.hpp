@@ -28,6 +28,8 @@ struct MvDates {
     std::vector<std::int32_t> table;  // (year, month), year fastest; sized by load_hp
     std::int32_t last_year = 0;
     std::int32_t last_month = 0;
+    // By year: whether the check log has given the year's mean of this table.
+    std::vector<bool> mean_logged;  // sized by load_hp
 };
 
 struct EngineRecords {

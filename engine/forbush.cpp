@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "app/calendar.hpp"
-#include "app/console_echo.hpp"
 #include "app/fixed_columns.hpp"
 #include "app/fortran_format.hpp"
 #include "app/program_stop.hpp"
@@ -75,14 +74,18 @@ void loadforbush(const EngineContext& p) {
 void forbush(const EngineContext& p, double date, std::span<double> flux, double& factor) {
     factor = 1.0;
     if (!(date >= kFirstDate && date <= kLastDate)) {
-        echo_line(p.con, p.log, ListLine() << "Date is out of range for Forbush data");
-        echo_line(p.con, p.log, ListLine() << "Warning: FORBUSH FACTOR IS ASSUMED AS " << 1.0);
+        const std::string lines[] = {ListLine() << "Date is out of range for Forbush data",
+                                     ListLine() << "Warning: FORBUSH FACTOR IS ASSUMED AS " << 1.0};
+        for (const std::string& line : lines) {
+            p.con.line(line);
+            p.log.detail_line(line);  // said at every computation
+        }
         return;
     }
     const auto& aves = p.engine.useaves;
     if (switch_set(aves[0]) || switch_set(aves[1])) {
-        p.log.call_line(ListLine() << " Date is a monthly or yearly average, no FDs");
-        p.log.call_line(ListLine() << "Monthly average, FORBUSH correction:" << 1.0);
+        p.log.detail_line(ListLine() << " Date is a monthly or yearly average, no FDs");
+        p.log.detail_line(ListLine() << "Monthly average, FORBUSH correction:" << 1.0);
         return;
     }
     CalendarDate d = dates(date);
@@ -93,7 +96,7 @@ void forbush(const EngineContext& p, double date, std::span<double> flux, double
     } else {
         factor = usable(stored_factor(p.engine.fddata, d, d.hour));
     }
-    p.log.call_line(ListLine() << "FORBUSH correction is:" << factor);
+    p.log.detail_line(ListLine() << "FORBUSH correction is:" << factor);
     for (double& value : flux) value *= factor;
 }
 

@@ -82,6 +82,7 @@ void load_hp(const EngineContext& p) {
     echo_line(p.con, p.log, ListLine() << "Loading TOLV-6 heliocentric potential data");
     MvDates& mv = p.engine.mvdates;
     mv.table.assign(static_cast<std::size_t>(kYears) * kMonths, 0);
+    mv.mean_logged.assign(static_cast<std::size_t>(kYears) + 1, false);
     const std::string path = "SOLARMOD/MV-DATES.L99";
     std::ifstream in = open_existing(path);
     std::string line;
@@ -114,19 +115,24 @@ void load_hp(const EngineContext& p) {
 std::int32_t date2hp(const EngineContext& p, std::int32_t year, std::int32_t month, std::int32_t day) {
     for (const auto& entry : daily_potentials(p))
         if (entry.year == year && entry.month == month && entry.day == day) return entry.mv;
-    const MvDates& mv = p.engine.mvdates;
+    MvDates& mv = p.engine.mvdates;
     std::int32_t value = table_value(mv, year, month);
     if (value != 0) return value;
     if (month == 0) {
         if (auto mean = yearly_mean(mv, year)) {
-            p.log.line(ListLine() << "No yearly potential found for" << year << " using the mean of its" << mean->months
-                                  << " monthly values:" << mean->mv);
+            // The mean stays the same until the table is loaded again: the
+            // log gives it once, not at every computation of the year.
+            const auto y = static_cast<std::size_t>(year);
+            if (!mv.mean_logged[y])
+                p.log.line(ListLine() << "No yearly potential found for" << year << " using the mean of its"
+                                      << mean->months << " monthly values:" << mean->mv);
+            mv.mean_logged[y] = true;
             return mean->mv;
         }
     }
     std::int32_t recent = table_value(mv, mv.last_year, mv.last_month);
-    p.log.line(ListLine() << "WARNING: No data potential found for" << year << month);
-    p.log.line(ListLine() << "Using most recent heliocentric potential:" << recent);
+    p.log.detail_line(ListLine() << "WARNING: No data potential found for" << year << month);
+    p.log.detail_line(ListLine() << "Using most recent heliocentric potential:" << recent);
     return recent;
 }
 

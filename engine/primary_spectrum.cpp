@@ -217,8 +217,8 @@ const PrimarySpectrum& get_hpd_iso(const EngineContext& prog, double date, doubl
     if (hp < 0.0) {
         // A negative potential has no physical meaning and would take the
         // lowest energies below zero outside the heliosphere.
-        prog.log.line(ListLine() << "WARNING: Negative heliocentric potential" << static_cast<int>(hp)
-                                 << " MV, using 0 MV");
+        prog.log.detail_line(ListLine() << "WARNING: Negative heliocentric potential" << static_cast<int>(hp)
+                                        << " MV, using 0 MV");
         hp = 0.0;
     }
     const double phi = hp / kMvPerGv;

@@ -22,7 +22,9 @@ void run_batch(Program& p) {
         case RunType::Waypoint: rundeg(p); break;
         case RunType::LocationList: readit(p); break;
     }
-    // A run that finished but left items out has not done all it was asked.
+    // A run that finished but left items out has not done all it was asked;
+    // a log that could not be written says so first (status 2).
+    p.log.flush();
     if (p.runs.skips.any()) throw ProgramStop(kExitSkipped, p.runs.skips.summary());
 }
 
@@ -53,7 +55,6 @@ void run_tolv7(Program& p) {
     start_up(p);
     if (batch_mode(p.set.init)) {
         run_batch(p);
-        p.log.flush();  // a log that could not be written is no normal end
     } else {
         menu_main(p);
     }

@@ -31,19 +31,23 @@ namespace tolv7 {
 
 namespace {
 
+// A flight's trace (its record as taken, its airports, its speed and
+// phases) and the line of each point are detail lines of the check log,
+// which stop past its limit; the heading and the total of the dose, and the
+// lines that say why a flight is not computed, go on.
 void trace_record(const RunContext& p, const BigFlightRecord& r) {
-    p.log.line(ListLine() << "RDBIGFLT RETURNS FLIGHTNAME: " << r.name);
-    p.log.line(ListLine() << "RDBIGFLT RETURNS ORIGIN PORT: " << r.origin);
-    p.log.line(ListLine() << "RDBIGFLT RETURNS DESTINATION: " << r.destination);
-    p.log.line(ListLine() << "RDBIGFLT RETURNS CLIMB TIME (MINS): " << r.climb);
-    p.log.line(ListLine() << "RDBIGFLT RETURNS NOSTEPS: " << r.steps);
+    p.log.detail_line(ListLine() << "RDBIGFLT RETURNS FLIGHTNAME: " << r.name);
+    p.log.detail_line(ListLine() << "RDBIGFLT RETURNS ORIGIN PORT: " << r.origin);
+    p.log.detail_line(ListLine() << "RDBIGFLT RETURNS DESTINATION: " << r.destination);
+    p.log.detail_line(ListLine() << "RDBIGFLT RETURNS CLIMB TIME (MINS): " << r.climb);
+    p.log.detail_line(ListLine() << "RDBIGFLT RETURNS NOSTEPS: " << r.steps);
     for (int k = 0; k < std::min(r.steps, kMaxCruiseSteps); ++k)
-        p.log.line(ListLine() << "STEP " << k + 1 << r.step_min[static_cast<std::size_t>(k)]
+        p.log.detail_line(ListLine() << "STEP " << k + 1 << r.step_min[static_cast<std::size_t>(k)]
                               << r.step_feet[static_cast<std::size_t>(k)]);
-    p.log.line(ListLine() << "RDBIGFLT RETURNS CRUISE TIME (MIN): " << r.cruise);
-    p.log.line(ListLine() << "RDBIGFLT RETURNS DESCENT TIME (MIN): " << r.descent);
-    p.log.line(ListLine() << "RDBIGFLT RETURNS FLT TIME (MIN): " << r.total);
-    p.log.line("");
+    p.log.detail_line(ListLine() << "RDBIGFLT RETURNS CRUISE TIME (MIN): " << r.cruise);
+    p.log.detail_line(ListLine() << "RDBIGFLT RETURNS DESCENT TIME (MIN): " << r.descent);
+    p.log.detail_line(ListLine() << "RDBIGFLT RETURNS FLT TIME (MIN): " << r.total);
+    p.log.detail_line("");
 }
 
 std::string feet_text(double feet) { return std::to_string(std::lround(feet)) + " ft"; }
@@ -67,10 +71,10 @@ std::string bad_profile_data(const BigFlightRecord& r) {
 }
 
 void trace_airport(const RunContext& p, const char* title, const AirportInfo& a) {
-    p.log.line(ListLine() << title);
-    p.log.line(ListLine() << "CITY AND PORTNAMES " << a.city << a.name);
-    p.log.line(ListLine() << "READING LAT AND LON " << a.ns << a.latitude << a.ew << a.longitude);
-    p.log.line(ListLine() << "READING ALTITUDE " << a.elevation << "FEET");
+    p.log.detail_line(ListLine() << title);
+    p.log.detail_line(ListLine() << "CITY AND PORTNAMES " << a.city << a.name);
+    p.log.detail_line(ListLine() << "READING LAT AND LON " << a.ns << a.latitude << a.ew << a.longitude);
+    p.log.detail_line(ListLine() << "READING ALTITUDE " << a.elevation << "FEET");
 }
 
 FlightEnd signed_place(const AirportInfo& a) {
@@ -158,13 +162,13 @@ public:
     bool climb() {
         const int G = r_.climb;
         const double V = f_.speed;
-        p_.log.line(ListLine() << "CALCULATING CLIMB");
+        p_.log.detail_line(ListLine() << "CALCULATING CLIMB");
         size_to(G + 1);
         f_.weight[0] = 0.5;
         f_.depth[0] = depth_at(origin_.elevation);
         f_.lat[0] = origin_.lat;
         f_.lon[0] = origin_.lon;
-        if (G >= 1) p_.log.line(ListLine() << 1 << f_.depth[0] << 0.0 << f_.azimuth << f_.lat[0] << f_.lon[0]);
+        if (G >= 1) p_.log.detail_line(ListLine() << 1 << f_.depth[0] << 0.0 << f_.azimuth << f_.lat[0] << f_.lon[0]);
         for (int h = 1; h <= G; ++h) {
             double feet = h * ((first_step_ - origin_.elevation) / G) + origin_.elevation;
             if (!place(1 + h, h == G ? 0.5 : 1.0, feet, 0.5 * V * h)) return false;
@@ -197,7 +201,7 @@ public:
         const int K = r_.cruise;
         const int D = r_.descent;
         const double V = f_.speed;
-        p_.log.line(ListLine() << "CALCULATING DESCENT");
+        p_.log.detail_line(ListLine() << "CALCULATING DESCENT");
         const auto top_of_descent = static_cast<std::size_t>(G + 2 + K);  // index of point G + 3 + K
         f_.weight[top_of_descent] = 0.5;
         f_.depth[top_of_descent] = f_.depth[top_of_descent - 1];
@@ -215,8 +219,8 @@ public:
         f_.depth[last] = depth_at(destination_.elevation);
         f_.lat[last] = destination_.lat;
         f_.lon[last] = destination_.lon;
-        p_.log.line(ListLine() << P << f_.depth[last] << 0.5 * distance << f_.azimuth << f_.lat[last] << f_.lon[last]
-                               << P);
+        p_.log.detail_line(ListLine() << P << f_.depth[last] << 0.5 * distance << f_.azimuth << f_.lat[last]
+                                      << f_.lon[last] << P);
         return true;
     }
 
@@ -242,7 +246,7 @@ private:
         if (!at) return false;
         f_.lat[k] = at->lat;
         f_.lon[k] = at->lon;
-        p_.log.line(ListLine() << i << f_.depth[k] << distance << f_.azimuth << f_.lat[k] << f_.lon[k]);
+        p_.log.detail_line(ListLine() << i << f_.depth[k] << distance << f_.azimuth << f_.lat[k] << f_.lon[k]);
         return true;
     }
 
@@ -273,7 +277,7 @@ FlightProfile flight_profile(const RunContext& p, const BigFlightRecord& r, cons
     float divisor = static_cast<float>(K) + static_cast<float>(G + D) * 0.5f;
     const double V = S / static_cast<double>(divisor);
     f.speed = V;
-    p.log.line(ListLine() << "CALCULATED SPEED miles/min " << V);
+    p.log.detail_line(ListLine() << "CALCULATED SPEED miles/min " << V);
     if (T > kMaxFlightMinutes && G + 1 > kMaxProfilePoints) {
         f.status = FlightStatus::TooLong;  // the climb alone would not fit
         return f;
@@ -284,7 +288,7 @@ FlightProfile flight_profile(const RunContext& p, const BigFlightRecord& r, cons
         f.status = FlightStatus::BadProfile;
         return f;
     }
-    p.log.line(ListLine() << "CALCULATING CRUISE COORDS");
+    p.log.detail_line(ListLine() << "CALCULATING CRUISE COORDS");
     if (T > kMaxFlightMinutes) {
         f.status = FlightStatus::TooLong;
         return f;
@@ -298,7 +302,7 @@ double profile_dose(const RunContext& p, FlightProfile& profile, double t0, int 
     const int gcr_model = p.set.ini.gcr_model;
     const int superposition = p.set.ini.superposition;
     p.log.line(ListLine() << "CALCULATING FLIGHT DOSE " << t0 << kind << gcr_model << superposition);
-    p.log.line(ListLine() << "STEP, LAT, LON, ALT, DOSERATE, TIME, CUMDOSE");
+    p.log.detail_line(ListLine() << "STEP, LAT, LON, ALT, DOSERATE, TIME, CUMDOSE");
     double t = t0;
     double total = 0.0;
     for (std::size_t k = 0; k < profile.weight.size(); ++k) {
@@ -307,8 +311,8 @@ double profile_dose(const RunContext& p, FlightProfile& profile, double t0, int 
         double rate = dose(p, profile.lat[k], profile.lon[k], profile.depth[k], t, kind, gcr_model, 0, superposition);
         t += w * kMinuteYears;
         total += w * rate / 60.0;
-        p.log.line(ListLine() << static_cast<int>(k + 1) << profile.lat[k] << profile.lon[k] << profile.depth[k]
-                              << rate << w << total);
+        p.log.detail_line(ListLine() << static_cast<int>(k + 1) << profile.lat[k] << profile.lon[k]
+                                     << profile.depth[k] << rate << w << total);
     }
     p.log.line(ListLine() << total << particle << quantity << superposition);
     return total;
@@ -322,7 +326,7 @@ BigFlightDose big_flt_dose(const RunContext& p, FlightFile& file, const std::str
     out.status = r.status;
     out.detail = r.detail;
     if (out.status != FlightStatus::Computed) return out;
-    p.log.current_item = file.name + " " + flight_item(file, r);
+    LogItem item(p.log, file.name + " " + flight_item(file, r));
     trace_record(p, r);
     out.detail = bad_profile_data(r);
     if (!out.detail.empty()) {
@@ -347,7 +351,7 @@ BigFlightDose big_flt_dose(const RunContext& p, FlightFile& file, const std::str
         return out;
     }
     trace_airport(p, "ORIGIN INFORMATION", *origin);
-    p.log.line("");
+    p.log.detail_line("");
     trace_airport(p, "DESTINATION INFORMATION", *destination);
     out.status = check_altitudes(p, r, *origin, *destination, out.detail);
     if (out.status != FlightStatus::Computed) return out;

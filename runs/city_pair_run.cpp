@@ -70,7 +70,6 @@ void run_big_file(const RunContext& p, const FlightOptions& o, const std::string
         flush_checked(report, kReportFile);
         if (f.status == FlightStatus::EndOfFile) break;
     }
-    p.log.current_item.clear();
     close_checked(out, *out_name);
     in.close();
     close_checked(report, kReportFile);

@@ -3,6 +3,7 @@
 // plausible rates on the physically shaped tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/calendar.hpp"
@@ -187,9 +188,10 @@ TEST(DoseLogs, FixedCheckLogLinesAndAnEmptyTraceFileWithoutTest) {
     EXPECT_EQ(read_lines("GCR_MODELS/ISO_GCR2.OUT").size(), 2802u);
 }
 
-// Past the check log's limit for per-call lines a computation writes none of
-// its own (one line says from which computation on); other lines go on. A
-// computation that begins below the limit writes all of its lines.
+// Past the check log's limit its detail lines stop: a computation writes
+// none of its own (one line says from which item and computation on), a
+// flight none for its points and trace; other lines go on. A computation
+// that begins below the limit writes all of its lines.
 TEST(DoseLogs, PerCallLinesStopPastTheLimitOfTheCheckLog) {
     Started s(constant_tree(tree::CutoffShape::Zero));
     set_averages(*s.tp, 6, 15, 12);
@@ -197,24 +199,76 @@ TEST(DoseLogs, PerCallLinesStopPastTheLimitOfTheCheckLog) {
     s.tp.log.per_call_limit = 1'000'000;
     s.rate(45.0, 10.0, 300.0, date, 76);
     const std::size_t before_padding = check_log_lines(s.tp).size();
+    // The limit is reached by the bytes written, each line end one byte.
+    ASSERT_EQ(s.tp.log.bytes(), read_file("DIAGNOSE/TOLV7CHK.DAT").size());
     const auto held = static_cast<std::size_t>(s.tp.log.bytes());
     ASSERT_LT(held, 999'000u);
     s.tp.log.line(std::string(999'999 - held - 1, 'x'));  // one byte below the limit
     s.rate(45.0, 10.0, 300.0, date, 76);
-    s.tp.log.current_item = "PLACES.LOC line 7";
-    s.rate(-45.5, -10.25, 300.0, date, 76);
-    s.rate(45.0, 10.0, 300.0, date, 76);
+    {
+        LogItem item(s.tp.log, "PLACES.LOC line 7");
+        s.rate(-45.5, -10.25, 300.0, date, 76);
+        s.rate(45.0, 10.0, 300.0, date, 76);
+    }
     s.tp.log.line(" a line of the runs");
     auto lines = check_log_lines(s.tp);
+    auto past = [](const std::string& limit) {
+        return " Check log past " + limit +
+               " bytes: the lines of each dose computation and flight point, and each flight's trace, are left "
+               "out from ";
+    };
     const std::vector<std::string> last(lines.end() - 2, lines.end());
-    EXPECT_EQ(last, (std::vector<std::string>{
-                        " Check log past 1000000 bytes: the lines of each dose computation are left out from "
-                        "PLACES.LOC line 7, the one at T=2019.456164, LAT -45.5, LON -10.25 on",
-                        " a line of the runs"}));
+    EXPECT_EQ(last, (std::vector<std::string>{past("1000000") + "PLACES.LOC line 7, the computation at "
+                                                                 "T=2019.456164, LAT -45.5, LON -10.25 on",
+                                              " a line of the runs"}));
+    EXPECT_EQ(s.tp.log.current_item(), "");
     // The computation begun below the limit wrote all of its lines.
     ASSERT_GE(lines.size(), before_padding + 1 + 2);
     EXPECT_EQ(lines[before_padding + 1].substr(0, 11), "  Starting ");
     EXPECT_EQ(lines[lines.size() - 3].rfind("  Doserate calculation time in seconds.", 0), 0u);
+
+    // Each run names the item it computes. Past the limit an item adds only
+    // its own lines, whatever its minutes: the input with a longer last
+    // flight writes as many lines.
+    auto record = [](const std::string& name, const std::string& to, const std::string& cruise) {
+        return name + "\n2019/06/15\nEGLL\n" + to + "\n1\n15\n" + cruise + "\n25\n--------\n";
+    };
+    const std::string route = "2019/06/15,HOP\nLAT DEG MIN N/S  LON DEG MIN E/W  ALT FT  MINUTES\n"
+                              "51 28.0 N 0 27.0 W 83 0\n51 0.0 N 1 0.0 E 30000 ";
+    struct Case {
+        std::string input;
+        std::string text;
+        std::string longer;  // the text with its last flight longer
+        std::string item;
+    };
+    const Case cases[] = {
+        {"P.LOC", "START-\nN,51.5,W,0.5,F,35000,2019/06/15,H12,P00,D2\nSTOP--\n", "", "P.LOC line 2"},
+        {"F.BIG", record("A", "LFPG", "29000 15") + record("B", "LFPG", "29000 15"),
+         record("A", "LFPG", "29000 15") + record("B", "KJFK", "35000 400"), "F.BIG flight 1 \"A\" at line 1"},
+        {"R.DEG", route + "20\n", route + "200\n", "R.DEG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::size_t written = 0;
+        for (const std::string& text : {c.text, c.longer}) {
+            if (text.empty()) continue;
+            write_file(c.input, text);
+            write_file("DEFAULT.INP", "0000/00/00\n   0\n   0\n   2\n" + c.input + "\n");
+            s.tp.shell.answer_listings(c.input + "\n");
+            s.tp.log.open("DIAGNOSE/TOLV7CHK.DAT");
+            s.tp.log.per_call_limit = 0;
+            run_batch(*s.tp);
+            lines = check_log_lines(s.tp);
+            auto from = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.starts_with(" Check log past"); });
+            ASSERT_NE(from, lines.end());
+            EXPECT_EQ(from->substr(0, from->find(", the computation at")), past("0") + c.item);
+            if (written != 0) {
+                EXPECT_EQ(lines.size(), written);
+            }
+            written = lines.size();
+        }
+    }
 }
 
 TEST(DoseLogs, TraceGoesToTheDoseLogWithTestOne) {

@@ -53,9 +53,12 @@ TEST_F(Potentials, LoadHpReadsTheTableAndTakesTheLastLineAsMostRecent) {
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[2], kWarning1 + "        2019           2");
     EXPECT_EQ(log[3], kWarning2 + "         550");
-    // No line gives the yearly value: the mean of the year's entries.
-    EXPECT_EQ(hp(2019, 0, 0), 625);
-    EXPECT_EQ(test::check_log_lines(tp).back(),
+    // No line gives the yearly value: the mean of the year's entries, which
+    // the log gives once for the table loaded.
+    for (int lookup = 0; lookup < 2; ++lookup) EXPECT_EQ(hp(2019, 0, 0), 625);
+    log = test::check_log_lines(tp);
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log.back(),
               " No yearly potential found for        2019 using the mean of its           2 monthly values:         625");
 }
 

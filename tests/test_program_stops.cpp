@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #endif
 
+#include "airports/airport_record.hpp"
 #include "app/program_stop.hpp"
 #include "support/data_tree_fixture.hpp"
 
@@ -234,6 +235,21 @@ TEST(ProgramStops, EachKindOfStopSaysWhyInOneLineWithItsStatus) {
              make_pipe("GCR_MODELS/ISO_GCR2.OUT");
          },
          "", kExitFileError, "tolv7: GCR_MODELS/ISO_GCR2.OUT: is not a regular file", true},
+        {"named pipe as the check log", [] { make_pipe("DIAGNOSE/TOLV7CHK.DAT"); }, "", kExitFileError,
+         "tolv7: DIAGNOSE/TOLV7CHK.DAT: is not a regular file", true},
+        // A failed write outranks a skip. Two airports keep the log in its
+        // buffer, so that its only write, at the end, fails.
+        {"check log that cannot be written after a skip",
+         [] {
+             std::istringstream airports(read_file("AIRPORTS/AIRPORTS.DAT"));
+             std::string kept, line;
+             for (int n = 0; n < 2 && std::getline(airports, line); ++n) kept += line + "\n";
+             write_file("AIRPORTS/AIRPORTS.DAT", kept + end_of_file_record() + "\n");
+             write_file("P.LOC", "START-\nN,51.5,W,0.5,F,35000,2019/13/15,H12,P00,D2\nSTOP--\n");
+             fs::remove("DIAGNOSE/TOLV7CHK.DAT");
+             fs::create_symlink("/dev/full", "DIAGNOSE/TOLV7CHK.DAT");
+         },
+         "", kExitFileError, "tolv7: DIAGNOSE/TOLV7CHK.DAT: could not be written (disk full or I/O error)", true},
 #endif
         {"damaged line with control bytes",
          [] { write_file("FORBUSH/FORBUSH.DAT", "2012   3   8\a  0\x1b[2J  68\xff\n"); }, "", kExitFileError,
