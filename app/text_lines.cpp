@@ -1,7 +1,5 @@
 #include "app/text_lines.hpp"
 
-#include <cstring>
-
 namespace tolv7 {
 
 namespace {
@@ -61,16 +59,12 @@ bool read_line(std::istream& in, std::string& line) {
 bool next_line(std::string_view text, std::size_t& pos, std::string_view& line) {
     if (pos >= text.size()) return false;
     if (pos == 0 && text.starts_with(kByteOrderMark)) pos = kByteOrderMark.size();
-    const char* start = text.data() + pos;
-    const std::size_t left = text.size() - pos;
-    // The first LF, then any CR before it: one pass of memchr each, as a
-    // large file is read line by line.
-    const void* lf = std::memchr(start, '\n', left);
-    std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : left;
-    const void* cr = std::memchr(start, '\r', length);
-    if (cr) length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
-    line = std::string_view(start, length);
-    pos += length;
+    // One pass to the first line end of either kind, so that a file of
+    // CR-only lines is read in time proportional to its size.
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    line = text.substr(pos, end - pos);
+    pos = end;
     if (pos < text.size() && text[pos] == '\r') ++pos;  // CR LF, or a lone CR
     if (pos < text.size() && text[pos] == '\n') ++pos;
     return true;

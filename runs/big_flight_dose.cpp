@@ -43,7 +43,7 @@ void trace_record(const RunContext& p, const BigFlightRecord& r) {
     p.log.detail_line(ListLine() << "RDBIGFLT RETURNS NOSTEPS: " << r.steps);
     for (int k = 0; k < std::min(r.steps, kMaxCruiseSteps); ++k)
         p.log.detail_line(ListLine() << "STEP " << k + 1 << r.step_min[static_cast<std::size_t>(k)]
-                              << r.step_feet[static_cast<std::size_t>(k)]);
+                                     << r.step_feet[static_cast<std::size_t>(k)]);
     p.log.detail_line(ListLine() << "RDBIGFLT RETURNS CRUISE TIME (MIN): " << r.cruise);
     p.log.detail_line(ListLine() << "RDBIGFLT RETURNS DESCENT TIME (MIN): " << r.descent);
     p.log.detail_line(ListLine() << "RDBIGFLT RETURNS FLT TIME (MIN): " << r.total);
